@@ -1,0 +1,60 @@
+#pragma once
+// The application object: title, creation of the windows, the message loop and the
+// default error box for anything an event handler throws.
+
+#include <QApplication>
+#include <QString>
+#include <functional>
+#include <vector>
+
+class TForm;
+
+// Every event of a control or window is a handler taking the object that raised it.
+using TNotifyEvent = std::function<void(QObject* Sender)>;
+
+namespace platform {
+// Calls an event handler so that no exception ever passes through Qt's frames:
+// anything thrown is shown in the default error box and the program goes on.
+void invoke(const TNotifyEvent& handler, QObject* sender);
+void invoke(const std::function<void()>& action);
+}  // namespace platform
+
+class TApplication : public QApplication {
+    Q_OBJECT
+public:
+    TApplication(int& argc, char** argv);
+    ~TApplication() override;  // destroys the windows, the last created first
+
+    void Initialize();
+
+    // Caption of the default error box.
+    QString Title;
+    // The main window itself carries the task-bar button.
+    bool MainFormOnTaskBar = false;
+
+    // Creates a window; the first one created is the main window.
+    template <class F>
+    void CreateForm(F*& reference) {
+        reference = new F();
+        addForm(reference);
+    }
+    TForm* MainForm() const;
+    const std::vector<TForm*>& Forms() const { return forms_; }
+
+    // Shows the main window and runs the message loop until it is closed.
+    int Run();
+    void Terminate();
+
+    // The default error box: caption Title, error icon, OK. Appends "." where the
+    // message's last character sorts after ".".
+    void ShowException(const QString& message);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    void addForm(TForm* form);
+    std::vector<TForm*> forms_;
+};
+
+// The one application object, set by its constructor.
+extern TApplication* Application;

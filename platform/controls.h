@@ -1,0 +1,98 @@
+#pragma once
+// Plain controls: push button, labels, memo, read-only text edit, page control and
+// tab sheets, main menu. Each is created with its parent and its member name (the
+// object name, which tests use as a handle); geometry is set with setGeometry in
+// client pixels.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QTabWidget>
+
+#include "platform/application.h"
+
+class TButton : public QPushButton {
+    Q_OBJECT
+public:
+    TButton(QWidget* parent, const QString& name, const QString& caption = {});
+    TNotifyEvent OnClick;
+};
+
+// Plain label of fixed size, in its window's font.
+class TLabel : public QLabel {
+    Q_OBJECT
+public:
+    TLabel(QWidget* parent, const QString& name, const QString& caption = {});
+};
+
+// Label that sizes itself to its caption; placed with move(left, top).
+class TcxLabel : public QLabel {
+    Q_OBJECT
+public:
+    TcxLabel(QWidget* parent, const QString& name, const QString& caption = {});
+    void setCaption(const QString& caption);
+    void setFont(const QFont& font);
+};
+
+// Multi-line editable text, word wrap, no scroll bars.
+class TMemo : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    TMemo(QWidget* parent, const QString& name);
+    void setLines(const QStringList& lines);
+    QStringList lines() const;
+};
+
+// Single-line text edit; the result fields use it read-only and centred, with the
+// field font; the text stays selectable and copyable.
+class TcxTextEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    TcxTextEdit(QWidget* parent, const QString& name);
+};
+
+class TcxTabSheet : public QWidget {
+    Q_OBJECT
+public:
+    TcxTabSheet(const QString& name, const QString& caption);
+    QString caption() const { return caption_; }
+
+private:
+    QString caption_;
+};
+
+// Tab pages; aligned to the top of its parent with the given height.
+class TcxPageControl : public QTabWidget {
+    Q_OBJECT
+public:
+    TcxPageControl(QWidget* parent, const QString& name);
+    void addSheet(TcxTabSheet* sheet);
+    void setActivePage(TcxTabSheet* sheet);
+    TcxTabSheet* activePage() const;
+};
+
+// A menu entry; an entry with empty text is an ordinary entry, not a separator.
+class TMenuItem : public QObject {
+    Q_OBJECT
+public:
+    TMenuItem(QObject* parent, const QString& name, const QString& caption);
+    QAction* action() const { return action_; }
+    TNotifyEvent OnClick;
+
+private:
+    QAction* action_;
+};
+
+class TMainMenu : public QMenuBar {
+    Q_OBJECT
+public:
+    TMainMenu(QWidget* parent, const QString& name);
+    // Adds a top-level menu; `name` may be empty.
+    QMenu* addMenu(const QString& name, const QString& caption);
+    // Adds an entry to `menu`; `name` may be empty.
+    TMenuItem* addItem(QMenu* menu, const QString& name, const QString& caption);
+};

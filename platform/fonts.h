@@ -1,0 +1,18 @@
+#pragma once
+// Fonts as the window definitions give them: a negative height is the character
+// height in pixels, a positive height the character cell height (internal leading
+// included).
+
+#include <QFont>
+#include <QString>
+
+namespace platform {
+// Makes sure a font family "Tahoma" is there (registers Wine's metric-compatible
+// Tahoma when the system has none). Called by the application object.
+void ensureTahoma();
+QFont makeFont(const QString& family, int height);
+// Tahoma, height -11: the windows' font.
+QFont windowFont();
+// Tahoma, height 25: the font of fields, results and the large labels.
+QFont fieldFont();
+}  // namespace platform

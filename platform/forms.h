@@ -1,0 +1,55 @@
+#pragma once
+// The window class every window of the program derives from: a single-line frame
+// of fixed size, button-face colour, Tahoma 8 pt, a client area sized in pixels at
+// 96 pixels per inch, a show event and the plain show / close operations.
+
+#include <QString>
+#include <QWidget>
+#include <initializer_list>
+
+#include "platform/application.h"
+
+class TMainMenu;
+
+enum TPosition { poDesigned, poDesktopCenter, poMainFormCenter };
+
+class TForm : public QWidget {
+    Q_OBJECT
+public:
+    // `name` is the instance name, used as the object name.
+    explicit TForm(const QString& name);
+
+    void setCaption(const QString& caption);
+    QString caption() const;
+    // Size of the client area (below the menu bar, if any).
+    void setClientSize(int width, int height);
+    void setPosition(TPosition position);
+    // Puts the main menu above the client area.
+    void setMenu(TMainMenu* menu);
+    // Controls are placed in the client area: create them with client() as parent.
+    QWidget* client() const { return client_; }
+
+    // Raised each time the window turns from hidden to visible, before it is displayed.
+    TNotifyEvent OnShow;
+
+    // Makes the window visible, brings it to the front and activates it.
+    void Show();
+    // Asks the window to close: the main window ends the program, any other hides.
+    void Close();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget* client_;
+    TMainMenu* menu_ = nullptr;
+    TPosition position_ = poDesigned;
+    bool placed_ = false;
+    QSize clientSize_;
+};
+
+namespace platform {
+// Chains the keyboard order of the given controls, in the order given.
+void setTabOrder(std::initializer_list<QWidget*> controls);
+}  // namespace platform

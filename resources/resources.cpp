@@ -1,0 +1,1 @@
+// Resources are compiled in through Qt resource files.

@@ -1,0 +1,5 @@
+#include "ui/uAbout.h"
+
+TfrmAbout* frmAbout = nullptr;
+
+TfrmAbout::TfrmAbout() : TForm(QStringLiteral("frmAbout")) {}

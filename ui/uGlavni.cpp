@@ -1,0 +1,5 @@
+#include "ui/uGlavni.h"
+
+TfrmGlavni* frmGlavni = nullptr;
+
+TfrmGlavni::TfrmGlavni() : TForm(QStringLiteral("frmGlavni")) {}

@@ -1,0 +1,5 @@
+#include "ui/uProvera.h"
+
+TfrmProvera* frmProvera = nullptr;
+
+TfrmProvera::TfrmProvera() : TForm(QStringLiteral("frmProvera")) {}

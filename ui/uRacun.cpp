@@ -1,0 +1,5 @@
+#include "ui/uRacun.h"
+
+Tfrmracun* frmracun = nullptr;
+
+Tfrmracun::Tfrmracun() : TForm(QStringLiteral("frmracun")) {}
