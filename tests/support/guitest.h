@@ -29,7 +29,8 @@ inline bool showAndActivate(TForm* form) {
 // main() for a QtTest class that needs the program's application object.
 #define KB_GUI_TEST_MAIN(TestClass)                              \
     int main(int argc, char** argv) {                            \
-        qputenv("QT_QPA_PLATFORM", "offscreen");                 \
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))       \
+            qputenv("QT_QPA_PLATFORM", "offscreen");             \
         TApplication app(argc, argv);                            \
         Application->Initialize();                               \
         Application->Title = QStringLiteral("Kontrolni Broj");   \
