@@ -1,8 +1,10 @@
 #pragma once
 // The regular-expression mask language of the masked fields, without Qt:
 // "\d" one decimal digit, "-" itself, "(item)?" an optional item; blanks only
-// separate items.
+// separate items. A backslash before any other character makes it literal, and a
+// group may hold several items, taken all or none.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -22,12 +24,25 @@ public:
     // Text assigned by the program: keeps, from first to last, each character that can
     // follow those kept so far; a complete text and the empty text stay whole.
     std::u16string filter(const std::u16string& text) const;
+    // The same, and maps a position in `text` (a count of characters from its start)
+    // to the position just after the characters kept from that part.
+    std::u16string filter(const std::u16string& text, std::size_t* position) const;
 
 private:
     struct Item {
-        char16_t kind;  // 'd' for a digit, otherwise the literal character
-        bool optional;
+        bool digit;          // any decimal digit, else `literal` itself
+        char16_t literal;
+        bool optional = false;   // first item of an optional group
+        std::size_t skipTo = 0;  // for the first item of an optional group: the item after it
     };
+    // A set of places between items that a text read so far can have reached.
+    using States = std::vector<bool>;
+
+    States start() const;
+    void close(States& states) const;
+    bool step(const States& from, char16_t c, States& to) const;
+    static bool any(const States& states);
+
     std::vector<Item> items_;
 };
 
