@@ -1,1 +1,5 @@
-# Tests of this area are registered here.
+kb_add_gtest(engine_test
+  engine/conversions_test.cpp
+  engine/checkdigits_test.cpp
+)
+target_link_libraries(engine_test PRIVATE engine)
