@@ -1,5 +1,267 @@
 #include "ui/uRacun.h"
 
+#include "engine/checkdigits.h"
+
 Tfrmracun* frmracun = nullptr;
 
-Tfrmracun::Tfrmracun() : TForm(QStringLiteral("frmracun")) {}
+namespace {
+
+const QString kResultInitial = QStringLiteral("97 - ");
+const QString kCaseMask = QStringLiteral("(\\d)?(\\d)?(\\d)?(\\d)?(\\d)?");
+const QString kYearMask = QStringLiteral("(\\d)?(\\d)?");
+
+// The court's code, first in every reference of the court tab.
+const QString kCourtCode = QStringLiteral("116");
+
+// Municipalities of the department, by their position in cxcb_grad.
+struct Municipality {
+    int index;
+    const char16_t* code;
+    int caseWidth;
+};
+constexpr Municipality kMunicipalities[] = {
+    {1, u"026", 7},  // Sarovik
+    {2, u"027", 5},  // Dun
+};
+
+QString missingChoice(const QString& line) {
+    return QStringLiteral("Greška !!!") + QChar(13) + line;
+}
+
+TcxMaskEdit* makeDigitField(QWidget* parent, const QString& name, const QString& mask,
+                            const QString& text, int left, int top, int width) {
+    auto* field = new TcxMaskEdit(parent, name);
+    field->setMaskKind(emkRegExpr);
+    field->setEditMask(mask);
+    field->setBeepOnError(false);
+    field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    field->setFont(platform::fieldFont());
+    field->setText(text);
+    field->setGeometry(left, top, width, field->sizeHint().height());
+    return field;
+}
+
+TcxTextEdit* makeResultField(QWidget* parent, const QString& name, int left, int top,
+                             int width) {
+    auto* field = new TcxTextEdit(parent, name);
+    field->setReadOnly(true);
+    field->setAlignment(Qt::AlignCenter);
+    field->setFont(platform::fieldFont());
+    field->setText(kResultInitial);
+    field->setGeometry(left, top, width, field->sizeHint().height());
+    return field;
+}
+
+TcxComboBox* makeCombo(QWidget* parent, const QString& name, const QStringList& items,
+                       int left, int top, int width) {
+    auto* combo = new TcxComboBox(parent, name);
+    combo->setFont(platform::fieldFont());
+    combo->setItems(items);
+    combo->setItemIndex(0);
+    combo->setGeometry(left, top, width, combo->sizeHint().height());
+    return combo;
+}
+
+TcxLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, int left,
+                    int top) {
+    auto* label = new TcxLabel(parent, name);
+    label->setCaption(caption);
+    label->move(left, top);
+    return label;
+}
+
+TButton* makeButton(QWidget* parent, const QString& name, const QString& caption, int left,
+                    int top, int width, int height) {
+    auto* button = new TButton(parent, name, caption);
+    button->setGeometry(left, top, width, height);
+    return button;
+}
+
+}  // namespace
+
+Tfrmracun::Tfrmracun() : TForm(QStringLiteral("frmracun")) {
+    setCaption(QStringLiteral("Izračunavanje Kontrolnog Broja"));
+    setClientSize(477, 296);
+    setPosition(poMainFormCenter);
+
+    QWidget* c = client();
+    Button1 = makeButton(c, QStringLiteral("Button1"), QStringLiteral("Kraj"), 16, 241, 436, 48);
+    cxPageControl1 = new TcxPageControl(c, QStringLiteral("cxPageControl1"));
+    cxPageControl1->setGeometry(0, 0, 477, 235);
+
+    // Sheets are added before their controls are made, so that the controls size
+    // themselves in the window's font.
+    cxTabSheet1 = new TcxTabSheet(QStringLiteral("cxTabSheet1"), QStringLiteral("Račun KB Kalnor"));
+    cxTabSheet2 = new TcxTabSheet(QStringLiteral("cxTabSheet2"),
+                                  QStringLiteral("Račun KB Dun - Sarovik"));
+    cxTabSheet3 = new TcxTabSheet(QStringLiteral("cxTabSheet3"), QStringLiteral("Račun KB "));
+    cxPageControl1->addSheet(cxTabSheet1);
+    cxPageControl1->addSheet(cxTabSheet2);
+    cxPageControl1->addSheet(cxTabSheet3);
+
+    // Court tab. The judge number is the position in this list.
+    QWidget* s = cxTabSheet1;
+    cxLabel1 = makeLabel(s, QStringLiteral("cxLabel1"), QStringLiteral("Izbor sudije"), 16, 17);
+    cxcb_sudija = makeCombo(s, QStringLiteral("cxcb_sudija"),
+                            {QStringLiteral("Sudija"),
+                             QStringLiteral("01 - Jovan Marković"),
+                             QStringLiteral("02 - Milica Petrović"),
+                             QStringLiteral("03 - Dragan Nikolić"),
+                             QStringLiteral("04 - Snežana Jovanović"),
+                             QStringLiteral("05 - "),
+                             QStringLiteral("06 - Nenad Stojanović"),
+                             QStringLiteral("07 - Vesna Ilić"),
+                             QStringLiteral("08 - Zoran Pavlović"),
+                             QStringLiteral("09 - "),
+                             QStringLiteral("10 - Ljiljana Đorđević"),
+                             QStringLiteral("11 - Goran Stanković"),
+                             QStringLiteral("12 - Marija Kostić")},
+                            16, 40, 273);
+    cxLabel2 = makeLabel(s, QStringLiteral("cxLabel2"), QStringLiteral("Broj predmeta"), 314, 17);
+    cxme_Predmet = makeDigitField(s, QStringLiteral("cxme_Predmet"), kCaseMask,
+                                  QStringLiteral("00000"), 304, 40, 82);
+    cxLabel3 = makeLabel(s, QStringLiteral("cxLabel3"), QStringLiteral("Godina"), 392, 17);
+    cxme_god = makeDigitField(s, QStringLiteral("cxme_god"), kYearMask, QStringLiteral("00"),
+                              392, 40, 37);
+    cxTx_rez_kn = makeResultField(s, QStringLiteral("cxTx_rez_kn"), 16, 104, 313);
+    bRacunajKN = makeButton(s, QStringLiteral("bRacunajKN"), QStringLiteral("Izračunaj"), 355,
+                            96, 105, 57);
+    cxLabel6 = makeLabel(s, QStringLiteral("cxLabel6"),
+                         QStringLiteral("Račun kontrolnog broja u formi "), 16, 153);
+    cxLabel7 = makeLabel(s, QStringLiteral("cxLabel7"),
+                         QStringLiteral("Šifra opštine (000), ID Sudije, Broj Predmeta, goodina (00)"),
+                         16, 169);
+
+    // Department tab.
+    s = cxTabSheet2;
+    cxme_predmet_dun = makeDigitField(s, QStringLiteral("cxme_predmet_dun"), kCaseMask,
+                                      QStringLiteral("00000"), 24, 40, 82);
+    cxLabel4 = makeLabel(s, QStringLiteral("cxLabel4"), QStringLiteral("Broj predmeta"), 34, 17);
+    cxLabel5 = makeLabel(s, QStringLiteral("cxLabel5"), QStringLiteral("Godina"), 133, 17);
+    cxme_god_dun = makeDigitField(s, QStringLiteral("cxme_god_dun"), kYearMask,
+                                  QStringLiteral("00"), 133, 40, 37);
+    bracunajdun = makeButton(s, QStringLiteral("bracunajdun"), QStringLiteral("Izračunaj"), 361,
+                             96, 105, 57);
+    cxTx_rez_dun = makeResultField(s, QStringLiteral("cxTx_rez_dun"), 16, 104, 313);
+    cxLabel8 = makeLabel(s, QStringLiteral("cxLabel8"),
+                         QStringLiteral("Račun kontrolnog broja u formi "), 16, 153);
+    cxLabel9 = makeLabel(
+        s, QStringLiteral("cxLabel9"),
+        QStringLiteral("Za Dun - Šifra opštine (000),  Broj Predmeta (00000), goodina (00)"), 16,
+        169);
+    cxcb_grad = makeCombo(s, QStringLiteral("cxcb_grad"),
+                          {QStringLiteral("Grad - Opština"), QStringLiteral("026 - Sarovik"),
+                           QStringLiteral("027 - Dun")},
+                          196, 40, 229);
+    cxLabel13 = makeLabel(
+        s, QStringLiteral("cxLabel13"),
+        QStringLiteral("Za Sarovik - Šifra opštine (000),  Broj Predmeta (0000000), goodina (00)"),
+        16, 187);
+
+    // Free tab.
+    s = cxTabSheet3;
+    cxLabel10 = makeLabel(s, QStringLiteral("cxLabel10"), QStringLiteral("Račun kontrolnog broja"),
+                          16, 153);
+    cxLabel11 = makeLabel(s, QStringLiteral("cxLabel11"),
+                          QStringLiteral("U odnosu na bilo koji broj koji je unet , šifre opština "
+                                         "su tu samo informativno"),
+                          16, 169);
+    cxme_broj = makeDigitField(s, QStringLiteral("cxme_broj"), QStringLiteral("(\\d)?").repeated(20),
+                               QStringLiteral("0").repeated(20), 16, 40, 241);
+    cxme_broj->setHint(QStringLiteral("Unesite broj za koji zelite da izračunate kontrolni broj"));
+    cxTx_rez = makeResultField(s, QStringLiteral("cxTx_rez"), 16, 104, 313);
+    bIzracunaj = makeButton(s, QStringLiteral("bIzracunaj"), QStringLiteral("Izračunaj"), 361, 96,
+                            105, 57);
+    cxLabel12 = makeLabel(s, QStringLiteral("cxLabel12"),
+                          QStringLiteral("Broj za koji želite da se izračuna kontrolni broj (bez "
+                                         "razmaka crtica i slova)"),
+                          16, 17);
+
+    // Names for screen readers, from the labels that introduce the fields.
+    cxcb_sudija->setAccessibleName(cxLabel1->text());
+    cxme_Predmet->setAccessibleName(cxLabel2->text());
+    cxme_god->setAccessibleName(cxLabel3->text());
+    cxTx_rez_kn->setAccessibleName(cxLabel6->text().trimmed());
+    cxme_predmet_dun->setAccessibleName(cxLabel4->text());
+    cxme_god_dun->setAccessibleName(cxLabel5->text());
+    cxTx_rez_dun->setAccessibleName(cxLabel8->text().trimmed());
+    cxcb_grad->setAccessibleName(QStringLiteral("Grad - Opština"));
+    cxme_broj->setAccessibleName(cxLabel12->text());
+    cxme_broj->setAccessibleDescription(cxme_broj->toolTip());
+    cxTx_rez->setAccessibleName(cxLabel10->text());
+
+    // Keyboard order: the window's own controls, then each tab's in its own order.
+    platform::setTabOrder({Button1, cxPageControl1,
+                           cxcb_sudija, cxme_Predmet, cxme_god, cxTx_rez_kn, bRacunajKN,
+                           cxme_predmet_dun, cxme_god_dun, bracunajdun, cxTx_rez_dun, cxcb_grad,
+                           cxme_broj, cxTx_rez, bIzracunaj});
+    cxPageControl1->setActivePage(cxTabSheet1);
+
+    Button1->OnClick = [this](QObject* sender) { Button1Click(sender); };
+    bRacunajKN->OnClick = [this](QObject* sender) { bRacunajKNClick(sender); };
+    bracunajdun->OnClick = [this](QObject* sender) { bracunajdunClick(sender); };
+    bIzracunaj->OnClick = [this](QObject* sender) { bIzracunajClick(sender); };
+    cxme_Predmet->OnExit = [this](QObject* sender) { cxme_predmet_dunExit(sender); };
+    cxme_predmet_dun->OnExit = [this](QObject* sender) { cxme_predmet_dunExit(sender); };
+    cxme_god->OnExit = [this](QObject* sender) { cxme_god_dunExit(sender); };
+    cxme_god_dun->OnExit = [this](QObject* sender) { cxme_god_dunExit(sender); };
+}
+
+void Tfrmracun::Button1Click(QObject*) { Close(); }
+
+QString Tfrmracun::racunmodul(QString racun) {
+    return QString::fromStdU16String(engine::racunmodul(racun.toStdU16String()));
+}
+
+QString Tfrmracun::brojnula(QString tekst, int broj) {
+    const QString prefix = tekst.length() < broj ? QString(broj, QLatin1Char('0')) : QString();
+    return (prefix + tekst).right(broj);
+}
+
+void Tfrmracun::dodajnule(QObject* Sender, int duzina) {
+    auto* field = qobject_cast<TcxMaskEdit*>(Sender);
+    if (!field) return;
+    field->setText(brojnula(field->text(), duzina));
+}
+
+void Tfrmracun::cxme_predmet_dunExit(QObject* Sender) { dodajnule(Sender, 5); }
+void Tfrmracun::cxme_god_dunExit(QObject* Sender) { dodajnule(Sender, 2); }
+
+void Tfrmracun::bRacunajKNClick(QObject*) {
+    const int sudija = cxcb_sudija->itemIndex();
+    if (sudija <= 0) {
+        MessageDlg(missingChoice(QStringLiteral(" Niste izabrali sudiju")), mtError);
+        cxcb_sudija->setFocus();
+        return;
+    }
+    // The judge number is the position in the list, without a leading zero; the
+    // item's text is for display only.
+    QString predmet = cxme_Predmet->text();
+    while (predmet.startsWith(QLatin1Char('0'))) predmet.remove(0, 1);
+    const QString telo = kCourtCode + QString::number(sudija) + predmet + cxme_god->text();
+    cxTx_rez_kn->setText(QStringLiteral("97-") + racunmodul(telo) + QLatin1Char('-') + telo);
+}
+
+void Tfrmracun::bracunajdunClick(QObject*) {
+    const int grad = cxcb_grad->itemIndex();
+    const Municipality* opstina = nullptr;
+    for (const Municipality& m : kMunicipalities)
+        if (m.index == grad) opstina = &m;
+    if (!opstina) {
+        MessageDlg(missingChoice(QStringLiteral(" Niste izabrali Grad - Opštinu")), mtError);
+        cxcb_grad->setFocus();
+        return;
+    }
+    // Here the case number keeps its leading zeros: its width is the municipality's.
+    const QString telo = QString::fromUtf16(opstina->code) +
+                         brojnula(cxme_predmet_dun->text(), opstina->caseWidth) +
+                         cxme_god_dun->text();
+    cxTx_rez_dun->setText(QStringLiteral("97-") + racunmodul(telo) + QLatin1Char('-') + telo);
+}
+
+void Tfrmracun::bIzracunajClick(QObject*) {
+    // The number as typed, leading zeros and all; racunmodul throws for a number too
+    // large, and the result field is then left as it was.
+    const QString broj = cxme_broj->text();
+    cxTx_rez->setText(QStringLiteral("97-") + racunmodul(broj) + broj);
+}
