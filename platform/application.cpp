@@ -30,12 +30,13 @@ void invoke(const std::function<void()>& action) {
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     Application = this;
+    // Only closing the main window ends the program; hiding the last visible window
+    // (a secondary one, while the main window is minimised) must not.
     setQuitOnLastWindowClosed(false);
 }
 
 TApplication::~TApplication() {
-    for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) delete *it;
-    forms_.clear();
+    DestroyForms();
     if (Application == this) Application = nullptr;
 }
 
@@ -43,14 +44,33 @@ void TApplication::Initialize() { platform::ensureTahoma(); }
 
 TForm* TApplication::MainForm() const { return forms_.empty() ? nullptr : forms_.front(); }
 
-void TApplication::addForm(TForm* form) { forms_.push_back(form); }
+void TApplication::addForm(TForm* form, std::function<void()> clearReference) {
+    forms_.push_back(form);
+    clearReferences_.push_back(std::move(clearReference));
+}
+
+void TApplication::DestroyForms() {
+    while (!forms_.empty()) {
+        TForm* form = forms_.back();
+        std::function<void()> clear = std::move(clearReferences_.back());
+        forms_.pop_back();
+        clearReferences_.pop_back();
+        delete form;
+        if (clear) clear();
+    }
+}
 
 int TApplication::Run() {
+    terminated_ = false;
     if (TForm* main = MainForm()) main->Show();
+    if (terminated_) return 0;
     return exec();
 }
 
-void TApplication::Terminate() { quit(); }
+void TApplication::Terminate() {
+    terminated_ = true;
+    quit();
+}
 
 void TApplication::ShowException(const QString& message) {
     QString text = message;

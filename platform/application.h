@@ -32,18 +32,24 @@ public:
     // The main window itself carries the task-bar button.
     bool MainFormOnTaskBar = false;
 
-    // Creates a window; the first one created is the main window.
+    // Creates a window; the first one created is the main window. The variable
+    // `reference` is cleared again when the application destroys the window.
     template <class F>
     void CreateForm(F*& reference) {
         reference = new F();
-        addForm(reference);
+        addForm(reference, [&reference] { reference = nullptr; });
     }
     TForm* MainForm() const;
     const std::vector<TForm*>& Forms() const { return forms_; }
+    // Destroys every window, the last created first, and clears their variables.
+    void DestroyForms();
 
     // Shows the main window and runs the message loop until it is closed.
     int Run();
+    // Ends the message loop; closing the main window calls it.
     void Terminate();
+    // True once Terminate has been called since the loop was last started.
+    bool Terminated() const { return terminated_; }
 
     // The default error box: caption Title, error icon, OK. Appends "." where the
     // message's last character sorts after ".".
@@ -52,8 +58,10 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
-    void addForm(TForm* form);
+    void addForm(TForm* form, std::function<void()> clearReference);
     std::vector<TForm*> forms_;
+    std::vector<std::function<void()>> clearReferences_;
+    bool terminated_ = false;
 };
 
 // The one application object, set by its constructor.

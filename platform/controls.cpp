@@ -1,12 +1,26 @@
 #include "platform/controls.h"
 
+#include <QKeyEvent>
+#include <QSet>
+
 #include "platform/fonts.h"
 
 TButton::TButton(QWidget* parent, const QString& name, const QString& caption)
     : QPushButton(caption, parent) {
     setObjectName(name);
     setAutoDefault(false);
+    setDefault(false);
+    setFocusPolicy(Qt::StrongFocus);
     connect(this, &QPushButton::clicked, this, [this] { platform::invoke(OnClick, this); });
+}
+
+void TButton::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        event->modifiers() == Qt::NoModifier) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 TLabel::TLabel(QWidget* parent, const QString& name, const QString& caption)
@@ -27,15 +41,19 @@ void TcxLabel::setCaption(const QString& caption) {
     adjustSize();
 }
 
-void TcxLabel::setFont(const QFont& font) {
-    QLabel::setFont(font);
-    adjustSize();
+void TcxLabel::setFont(const QFont& font) { QLabel::setFont(font); }
+
+void TcxLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange) adjustSize();
 }
 
 TMemo::TMemo(QWidget* parent, const QString& name) : QPlainTextEdit(parent) {
     setObjectName(name);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setTabChangesFocus(true);
 }
 
 void TMemo::setLines(const QStringList& lines) { setPlainText(lines.join(QLatin1Char('\n'))); }
@@ -60,24 +78,74 @@ TcxTabSheet* TcxPageControl::activePage() const {
 }
 
 TMenuItem::TMenuItem(QObject* parent, const QString& name, const QString& caption)
-    : QObject(parent), action_(new QAction(caption, this)) {
+    : QObject(parent), action_(new QAction(caption, this)), caption_(caption) {
     setObjectName(name);
     action_->setObjectName(name);
+    action_->setProperty("caption", caption);
     connect(action_, &QAction::triggered, this, [this] { platform::invoke(OnClick, this); });
 }
 
+namespace {
+// Puts the automatic accelerators on the entries of one menu level.
+void markAccelerators(const QList<QAction*>& actions) {
+    QStringList captions;
+    for (QAction* a : actions) captions << a->property("caption").toString();
+    const QStringList marked = platform::withAcceleratorMarks(captions);
+    for (qsizetype i = 0; i < actions.size(); ++i) actions[i]->setText(marked[i]);
+}
+}  // namespace
+
 TMainMenu::TMainMenu(QWidget* parent, const QString& name) : QMenuBar(parent) {
     setObjectName(name);
+    setNativeMenuBar(false);
 }
 
 QMenu* TMainMenu::addMenu(const QString& name, const QString& caption) {
     QMenu* menu = QMenuBar::addMenu(caption);
     menu->setObjectName(name);
+    menu->menuAction()->setObjectName(name);
+    menu->menuAction()->setProperty("caption", caption);
+    markAccelerators(actions());
     return menu;
 }
 
 TMenuItem* TMainMenu::addItem(QMenu* menu, const QString& name, const QString& caption) {
     auto* item = new TMenuItem(menu, name, caption);
     menu->addAction(item->action());
+    markAccelerators(menu->actions());
     return item;
 }
+
+namespace platform {
+
+QStringList withAcceleratorMarks(const QStringList& captions) {
+    const auto markOf = [](const QString& caption) -> QChar {
+        for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+            if (caption[i] != QLatin1Char('&')) continue;
+            if (caption[i + 1] != QLatin1Char('&')) return caption[i + 1].toLower();
+            ++i;  // "&&" is a literal ampersand
+        }
+        return {};
+    };
+    QSet<QChar> taken;
+    for (const QString& c : captions)
+        if (const QChar m = markOf(c); !m.isNull()) taken.insert(m);
+    QStringList result;
+    for (const QString& caption : captions) {
+        QString text = caption;
+        if (markOf(caption).isNull() && caption != QLatin1String("-")) {
+            for (qsizetype i = 0; i < caption.size(); ++i) {
+                const QChar c = caption[i];
+                if (c == QLatin1Char('&') || !c.isLetterOrNumber() || taken.contains(c.toLower()))
+                    continue;
+                taken.insert(c.toLower());
+                text.insert(i, QLatin1Char('&'));
+                break;
+            }
+        }
+        result << text;
+    }
+    return result;
+}
+
+}  // namespace platform

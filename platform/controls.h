@@ -15,11 +15,16 @@
 
 #include "platform/application.h"
 
+// Push button. It is never a default button: Enter clicks it only while it has the
+// focus (as Space does), never from another control.
 class TButton : public QPushButton {
     Q_OBJECT
 public:
     TButton(QWidget* parent, const QString& name, const QString& caption = {});
     TNotifyEvent OnClick;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // Plain label of fixed size, in its window's font.
@@ -36,9 +41,12 @@ public:
     TcxLabel(QWidget* parent, const QString& name, const QString& caption = {});
     void setCaption(const QString& caption);
     void setFont(const QFont& font);
+
+protected:
+    void changeEvent(QEvent* event) override;
 };
 
-// Multi-line editable text, word wrap, no scroll bars.
+// Multi-line editable text, word wrap, no scroll bars; Tab moves to the next control.
 class TMemo : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -81,12 +89,18 @@ class TMenuItem : public QObject {
 public:
     TMenuItem(QObject* parent, const QString& name, const QString& caption);
     QAction* action() const { return action_; }
+    // The caption as given; the action's text may carry an automatic accelerator.
+    QString caption() const { return caption_; }
     TNotifyEvent OnClick;
 
 private:
     QAction* action_;
+    QString caption_;
 };
 
+// Main menu. Like the system's menus, it gives every caption that has no "&" mark
+// of its own an accelerator letter: the first letter or digit not yet taken by an
+// earlier entry of the same menu.
 class TMainMenu : public QMenuBar {
     Q_OBJECT
 public:
@@ -96,3 +110,9 @@ public:
     // Adds an entry to `menu`; `name` may be empty.
     TMenuItem* addItem(QMenu* menu, const QString& name, const QString& caption);
 };
+
+namespace platform {
+// Gives each caption without an "&" mark the first letter or digit that no earlier
+// caption of the list uses as its accelerator. Empty captions stay empty.
+QStringList withAcceleratorMarks(const QStringList& captions);
+}  // namespace platform

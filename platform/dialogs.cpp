@@ -1,15 +1,56 @@
 #include "platform/dialogs.h"
 
+#include <QApplication>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
+#include <QShowEvent>
+#include <QWidget>
 
 namespace platform {
 namespace {
+
 BoxRecorder* recorder = nullptr;
+
+// A message box centred on the work area of the monitor that holds its owner.
+class ResultBox : public QMessageBox {
+public:
+    ResultBox(QMessageBox::Icon icon, const QString& caption, const QString& text, QWidget* owner)
+        : QMessageBox(icon, caption, text, QMessageBox::Ok, owner), owner_(owner) {
+        setTextFormat(Qt::PlainText);
+        setDefaultButton(QMessageBox::Ok);
+        setEscapeButton(QMessageBox::Ok);
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);  // lays the box out and sizes it
+        if (event->spontaneous()) return;
+        QScreen* screen = owner_ ? owner_->screen() : QGuiApplication::primaryScreen();
+        if (!screen) return;
+        QSize frame = size();
+        if (owner_) frame += owner_->frameGeometry().size() - owner_->geometry().size();
+        QRect placed(QPoint(), frame);
+        placed.moveCenter(screen->availableGeometry().center());
+        move(placed.topLeft());
+    }
+
+private:
+    QWidget* owner_;
+};
+
+// A carriage return alone breaks the line on screen, as does CR LF.
+QString displayText(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
 }
 
-BoxRecorder::BoxRecorder() { recorder = this; }
+}  // namespace
+
+BoxRecorder::BoxRecorder() : previous_(recorder) { recorder = this; }
 BoxRecorder::~BoxRecorder() {
-    if (recorder == this) recorder = nullptr;
+    if (recorder == this) recorder = previous_;
 }
 
 void showBox(const BoxRequest& request) {
@@ -18,9 +59,12 @@ void showBox(const BoxRequest& request) {
         if (recorder->onBox) recorder->onBox(request);
         return;
     }
-    QMessageBox box(request.kind == BoxKind::Information ? QMessageBox::Information
-                                                         : QMessageBox::Critical,
-                    request.caption, request.text, QMessageBox::Ok);
+    QWidget* owner = QApplication::activeModalWidget();
+    if (!owner) owner = QApplication::activeWindow();
+    ResultBox box(request.kind == BoxKind::Information ? QMessageBox::Information
+                                                       : QMessageBox::Critical,
+                  request.caption, displayText(request.text), owner);
+    box.setObjectName(QStringLiteral("MessageBox"));
     box.exec();
 }
 

@@ -36,6 +36,9 @@ public:
 
     QList<BoxRequest> boxes;
     std::function<void(const BoxRequest&)> onBox;
+
+private:
+    BoxRecorder* previous_;  // recorders nest: the newest one answers
 };
 
 }  // namespace platform

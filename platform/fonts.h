@@ -15,4 +15,9 @@ QFont makeFont(const QString& family, int height);
 QFont windowFont();
 // Tahoma, height 25: the font of fields, results and the large labels.
 QFont fieldFont();
+// The character cell height of `font` in pixels: its ascent plus descent as the
+// font file states them for the system (OS/2 usWinAscent + usWinDescent), which is
+// what a positive height counts. Falls back to the horizontal header, then to Qt's
+// own metrics, for fonts that lack those tables.
+int cellHeight(const QFont& font);
 }  // namespace platform

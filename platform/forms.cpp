@@ -1,8 +1,12 @@
 #include "platform/forms.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QPalette>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTimer>
+#include <QWindow>
 
 #include "platform/controls.h"
 #include "platform/fonts.h"
@@ -10,17 +14,19 @@
 TForm::TForm(const QString& name) : client_(new QWidget(this)) {
     setObjectName(name);
     setFont(platform::windowFont());
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Button);
     client_->setObjectName(name + QStringLiteral("_client"));
 }
 
 void TForm::setCaption(const QString& caption) { setWindowTitle(caption); }
 QString TForm::caption() const { return windowTitle(); }
 
+bool TForm::isMainForm() const { return Application && Application->MainForm() == this; }
+
 void TForm::setClientSize(int width, int height) {
     clientSize_ = QSize(width, height);
-    const int top = menu_ ? menu_->sizeHint().height() : 0;
-    client_->setGeometry(0, top, width, height);
-    setFixedSize(width, height + top);
+    applySizeLimits();
 }
 
 void TForm::setPosition(TPosition position) { position_ = position; }
@@ -28,11 +34,30 @@ void TForm::setPosition(TPosition position) { position_ = position; }
 void TForm::setMenu(TMainMenu* menu) {
     menu_ = menu;
     menu->setParent(this);
-    menu->move(0, 0);
-    if (clientSize_.isValid()) setClientSize(clientSize_.width(), clientSize_.height());
+    menu->setGeometry(0, 0, width(), menu->sizeHint().height());
+    menu->show();
+    applySizeLimits();
+}
+
+// The frame keeps its designed size. The main window may still be maximised (the
+// controls then keep their places and sizes), so its limits only stop it shrinking;
+// any other change of its size in the normal state is undone (see resizeEvent).
+void TForm::applySizeLimits() {
+    if (!clientSize_.isValid()) return;
+    const int top = menu_ ? menu_->sizeHint().height() : 0;
+    client_->setGeometry(0, top, clientSize_.width(), clientSize_.height());
+    const QSize designed(clientSize_.width(), clientSize_.height() + top);
+    if (isMainForm()) {
+        setMinimumSize(designed);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) resize(designed);
+    } else {
+        setFixedSize(designed);
+    }
 }
 
 void TForm::Show() {
+    if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
@@ -40,28 +65,89 @@ void TForm::Show() {
 
 void TForm::Close() { close(); }
 
+// Frame size of a window of client size `size`, taking the frame width the window
+// manager gives the windows already on screen.
+QSize TForm::frameSizeFor(QSize size) const {
+    const QWidget* known = this;
+    if (frameGeometry().size() == geometry().size() && Application && Application->MainForm())
+        known = Application->MainForm();
+    return size + (known->frameGeometry().size() - known->geometry().size());
+}
+
+void TForm::placeFirstTime() {
+    placed_ = true;
+    QScreen* display = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!display || position_ == poDesigned) return;
+    const QRect desktop = display->virtualGeometry();
+    QRect area = desktop;
+    if (position_ == poMainFormCenter) {
+        TForm* main = Application ? Application->MainForm() : nullptr;
+        if (main && main != this && main->isVisible())
+            area = main->frameGeometry();
+        else
+            area = display->availableGeometry();
+    }
+    QRect frame(QPoint(), frameSizeFor(size()));
+    frame.moveCenter(area.center());
+    // Keep the title bar reachable.
+    if (frame.right() > desktop.right()) frame.moveRight(desktop.right());
+    if (frame.bottom() > desktop.bottom()) frame.moveBottom(desktop.bottom());
+    if (frame.left() < desktop.left()) frame.moveLeft(desktop.left());
+    if (frame.top() < desktop.top()) frame.moveTop(desktop.top());
+    move(frame.topLeft());
+}
+
+void TForm::focusFirstControl() {
+    if (focusWidget()) return;
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (w->window() == this && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
+            w->isVisibleTo(this)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
 void TForm::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
-        if (!placed_) {
-            placed_ = true;
-            QRect area = screen() ? screen()->virtualGeometry() : QRect();
-            if (position_ == poMainFormCenter && Application && Application->MainForm() &&
-                Application->MainForm() != this)
-                area = Application->MainForm()->frameGeometry();
-            if (position_ != poDesigned && area.isValid()) {
-                QRect frame = frameGeometry();
-                frame.moveCenter(area.center());
-                move(frame.topLeft());
-            }
+        applySizeLimits();
+        if (!placed_) placeFirstTime();
+        // A secondary window belongs to the main window: it stays above it and has
+        // no task-bar button of its own.
+        TForm* main = Application ? Application->MainForm() : nullptr;
+        if (main && main != this) {
+            main->winId();
+            if (windowHandle() && main->windowHandle())
+                windowHandle()->setTransientParent(main->windowHandle());
         }
         platform::invoke(OnShow, this);
+        focusFirstControl();
     }
     QWidget::showEvent(event);
 }
 
 void TForm::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
-    if (Application && Application->MainForm() == this) Application->Terminate();
+    if (event->isAccepted() && isMainForm()) Application->Terminate();
+}
+
+void TForm::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (menu_) menu_->setGeometry(0, 0, width(), menu_->sizeHint().height());
+    if (isMainForm() && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen |
+                                           Qt::WindowMinimized)))
+        QTimer::singleShot(0, this, [this] {
+            if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen |
+                                   Qt::WindowMinimized)) &&
+                size() != minimumSize())
+                resize(minimumSize());
+        });
+}
+
+void TForm::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && menu_)
+        menu_->setGeometry(0, 0, width(), menu_->sizeHint().height());
 }
 
 namespace platform {

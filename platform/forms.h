@@ -23,9 +23,12 @@ public:
     QString caption() const;
     // Size of the client area (below the menu bar, if any).
     void setClientSize(int width, int height);
+    QSize clientSize() const { return clientSize_; }
     void setPosition(TPosition position);
+    TPosition position() const { return position_; }
     // Puts the main menu above the client area.
     void setMenu(TMainMenu* menu);
+    TMainMenu* menu() const { return menu_; }
     // Controls are placed in the client area: create them with client() as parent.
     QWidget* client() const { return client_; }
 
@@ -40,8 +43,16 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    bool isMainForm() const;
+    QSize frameSizeFor(QSize size) const;
+    void placeFirstTime();
+    void applySizeLimits();
+    void focusFirstControl();
+
     QWidget* client_;
     TMainMenu* menu_ = nullptr;
     TPosition position_ = poDesigned;

@@ -1,10 +1,39 @@
 #include "platform/image.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QPainter>
+#include <stdexcept>
 
-TcxImage::TcxImage(QWidget* parent, const QString& name) : QWidget(parent) {
+#include "platform/application.h"
+
+TcxImage::TcxImage(QWidget* parent, const QString& name)
+    : QWidget(parent), menu_(new QMenu(this)) {
     setObjectName(name);
-    setAttribute(Qt::WA_TranslucentBackground);
+    setFocusPolicy(Qt::StrongFocus);
+    setContextMenuPolicy(Qt::DefaultContextMenu);
+    menu_->setObjectName(name + QStringLiteral("_menu"));
+    const auto entry = [this](const QString& text, const QString& id, void (TcxImage::*act)()) {
+        QAction* a = menu_->addAction(text);
+        a->setObjectName(id);
+        connect(a, &QAction::triggered, this, [this, act] { platform::invoke([this, act] { (this->*act)(); }); });
+        return a;
+    };
+    cut_ = entry(QStringLiteral("Cu&t"), QStringLiteral("cut"), &TcxImage::CutToClipboard);
+    copy_ = entry(QStringLiteral("&Copy"), QStringLiteral("copy"), &TcxImage::CopyToClipboard);
+    paste_ = entry(QStringLiteral("&Paste"), QStringLiteral("paste"), &TcxImage::PasteFromClipboard);
+    delete_ = entry(QStringLiteral("&Delete"), QStringLiteral("delete"), &TcxImage::Clear);
+    menu_->addSeparator();
+    load_ = entry(QStringLiteral("&Load..."), QStringLiteral("load"), &TcxImage::load);
+    save_ = entry(QStringLiteral("Save &As..."), QStringLiteral("save"), &TcxImage::save);
 }
 
 void TcxImage::setPicture(const QImage& picture) {
@@ -12,14 +41,108 @@ void TcxImage::setPicture(const QImage& picture) {
     update();
 }
 
+QRect TcxImage::pictureRect() const {
+    if (picture_.isNull()) return {};
+    QRect target(QPoint(), picture_.size().scaled(size(), Qt::KeepAspectRatio));
+    target.moveCenter(rect().center());
+    return target;
+}
+
 void TcxImage::paintEvent(QPaintEvent*) {
     if (picture_.isNull()) return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    QSize size = picture_.size().scaled(this->size(), Qt::KeepAspectRatio);
-    QRect target(QPoint(), size);
-    target.moveCenter(rect().center());
-    painter.drawImage(target, picture_);
+    painter.drawImage(pictureRect(), picture_);
 }
 
-void TcxImage::contextMenuEvent(QContextMenuEvent*) {}
+void TcxImage::CutToClipboard() {
+    CopyToClipboard();
+    Clear();
+}
+
+void TcxImage::CopyToClipboard() {
+    if (!picture_.isNull()) QGuiApplication::clipboard()->setImage(picture_);
+}
+
+void TcxImage::PasteFromClipboard() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data || !data->hasImage()) return;
+    const QImage image = qvariant_cast<QImage>(data->imageData());
+    if (!image.isNull()) setPicture(image);
+}
+
+void TcxImage::Clear() { setPicture({}); }
+
+void TcxImage::LoadFromFile(const QString& fileName) {
+    QImageReader reader(fileName);
+    reader.setDecideFormatFromContent(true);
+    const QImage image = reader.read();
+    if (image.isNull())
+        throw std::runtime_error(
+            QStringLiteral("The file \"%1\" cannot be read as a picture")
+                .arg(QFileInfo(fileName).fileName())
+                .toStdString());
+    setPicture(image);
+}
+
+void TcxImage::SaveToFile(const QString& fileName) const {
+    if (picture_.isNull()) return;
+    QImageWriter writer(fileName);
+    if (QFileInfo(fileName).suffix().isEmpty()) writer.setFormat("png");
+    if (!writer.write(picture_))
+        throw std::runtime_error(QStringLiteral("The picture cannot be saved to \"%1\"")
+                                     .arg(QFileInfo(fileName).fileName())
+                                     .toStdString());
+}
+
+namespace {
+QString pictureFilter() {
+    QStringList patterns;
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        patterns << QStringLiteral("*.") + QString::fromLatin1(format);
+    return QStringLiteral("Pictures (%1);;All files (*)").arg(patterns.join(QLatin1Char(' ')));
+}
+}  // namespace
+
+void TcxImage::load() {
+    const QString fileName = QFileDialog::getOpenFileName(window(), QStringLiteral("Open"), {},
+                                                          pictureFilter());
+    if (!fileName.isEmpty()) LoadFromFile(fileName);
+}
+
+void TcxImage::save() {
+    const QString fileName = QFileDialog::getSaveFileName(
+        window(), QStringLiteral("Save As"), {}, QStringLiteral("PNG picture (*.png)"));
+    if (!fileName.isEmpty()) SaveToFile(fileName);
+}
+
+void TcxImage::updateMenu() {
+    const bool has = !picture_.isNull();
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    cut_->setEnabled(has);
+    copy_->setEnabled(has);
+    delete_->setEnabled(has);
+    save_->setEnabled(has);
+    paste_->setEnabled(data && data->hasImage());
+    load_->setEnabled(true);
+}
+
+void TcxImage::contextMenuEvent(QContextMenuEvent* event) {
+    updateMenu();
+    menu_->popup(event->globalPos());
+    event->accept();
+}
+
+void TcxImage::keyPressEvent(QKeyEvent* event) {
+    void (TcxImage::*act)() = nullptr;
+    if (event->matches(QKeySequence::Cut)) act = &TcxImage::CutToClipboard;
+    else if (event->matches(QKeySequence::Copy)) act = &TcxImage::CopyToClipboard;
+    else if (event->matches(QKeySequence::Paste)) act = &TcxImage::PasteFromClipboard;
+    else if (event->matches(QKeySequence::Delete)) act = &TcxImage::Clear;
+    if (!act) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    platform::invoke([this, act] { (this->*act)(); });
+    event->accept();
+}
