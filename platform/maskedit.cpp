@@ -1,29 +1,525 @@
 #include "platform/maskedit.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTabBar>
+#include <QWheelEvent>
 
 #include "platform/fonts.h"
+
+std::function<void()> TcxMaskEdit::beepHook;
+
+namespace {
+
+constexpr int kUndoDepth = 100;
+
+const QString& invalidMessage() {
+    static const QString message = QStringLiteral("The edit value is invalid");
+    return message;
+}
+
+std::u16string u16(const QString& s) { return s.toStdU16String(); }
+QString qs(const std::u16string& s) { return QString::fromStdU16String(s); }
+
+// The widget a mouse press at `pos` (in `w`) gives the focus to, as QApplication
+// decides it for a spontaneous press; null when the focus does not move.
+QWidget* pressFocusTarget(QWidget* w, QPoint pos, Qt::FocusPolicy policy) {
+    for (QWidget* f = w; f;) {
+        QWidget* proxy = f;
+        while (proxy->focusProxy()) proxy = proxy->focusProxy();
+        if (f->isEnabled() && f->rect().contains(pos) && (f->focusPolicy() & policy) == policy &&
+            (proxy == f || (proxy->focusPolicy() & policy) == policy))
+            return proxy;
+        if (f->isWindow() || proxy->hasFocus()) break;
+        pos += f->pos();
+        f = f->parentWidget();
+    }
+    return nullptr;
+}
+
+// A press on a tab other than the current one switches the page, which takes the
+// focus away from a field on the old page.
+bool pressSwitchesPage(QWidget* w, QPoint pos) {
+    for (QWidget* f = w; f && !f->isWindow(); f = f->parentWidget()) {
+        if (auto* bar = qobject_cast<QTabBar*>(f)) {
+            const int index = bar->tabAt(pos);
+            return index >= 0 && index != bar->currentIndex();
+        }
+        pos += f->pos();
+    }
+    return false;
+}
+
+// The focused field whose validation would fail, when `receiver` is another widget
+// of its window.
+TcxMaskEdit* failingFieldFor(QObject* receiver) {
+    if (!receiver->isWidgetType()) return nullptr;
+    auto* field = qobject_cast<TcxMaskEdit*>(QApplication::focusWidget());
+    if (!field || !field->wouldFailValidation()) return nullptr;
+    auto* w = static_cast<QWidget*>(receiver);
+    if (w == field || field->isAncestorOf(w) || w->window() != field->window()) return nullptr;
+    return field;
+}
+
+QPointer<QWidget> swallowedPressWindow;  // the release of this press is swallowed too
+
+}  // namespace
 
 TcxMaskEdit::TcxMaskEdit(QWidget* parent, const QString& name) : QLineEdit(parent) {
     setObjectName(name);
     setFont(platform::fieldFont());
+    setDragEnabled(false);
+    // Every character arrives as a key event and goes through the mask.
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    // Anything that reaches the text by another road is brought back within the mask.
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (!quiet_ && !model_.isPrefix(u16(t))) repairForeignChange(t);
+    });
 }
 
 void TcxMaskEdit::setMaskKind(TcxEditMaskKind kind) { kind_ = kind; }
+
 void TcxMaskEdit::setEditMask(const QString& mask) {
     mask_ = mask;
-    model_ = platform::MaskModel(mask.toStdU16String());
+    model_ = platform::MaskModel(u16(mask));
+    setText(text());
 }
+
 void TcxMaskEdit::setBeepOnError(bool beep) { beepOnError_ = beep; }
 void TcxMaskEdit::setHint(const QString& hint) { setToolTip(hint); }
 
 void TcxMaskEdit::setText(const QString& text) {
-    QLineEdit::setText(QString::fromStdU16String(model_.filter(text.toStdU16String())));
+    const QString kept = qs(model_.filter(u16(text)));
+    undo_.clear();
+    redo_.clear();
+    setTextQuietly(kept);
+    if (!hasFocus()) {
+        // Assigned while the user is elsewhere: this is the text the field is entered
+        // with next, not a change of the user's.
+        entryText_ = kept;
+        edited_ = false;
+    }
 }
 
-bool TcxMaskEdit::applicationFilter(QObject*, QEvent*) { return false; }
+bool TcxMaskEdit::modifiedAfterEnter() const { return edited_ && text() != entryText_; }
+
+bool TcxMaskEdit::wouldFailValidation() const {
+    if (!modifiedAfterEnter()) return false;
+    const QString t = text();
+    return !t.isEmpty() && !model_.isComplete(u16(t));
+}
+
+// --- editing --------------------------------------------------------------------
+
+TcxMaskEdit::State TcxMaskEdit::state() const {
+    return {text(), cursorPosition(), hasSelectedText() ? selectionStart() : -1,
+            hasSelectedText() ? selectionLength() : 0};
+}
+
+void TcxMaskEdit::restore(const State& s) {
+    setTextQuietly(s.text);
+    if (s.selectionLength > 0) {
+        if (s.cursor == s.selectionStart)
+            setSelection(s.selectionStart + s.selectionLength, -s.selectionLength);
+        else
+            setSelection(s.selectionStart, s.selectionLength);
+    } else {
+        setCursorPosition(s.cursor);
+    }
+}
+
+void TcxMaskEdit::setTextQuietly(const QString& text) {
+    const bool wasQuiet = quiet_;
+    quiet_ = true;
+    QLineEdit::setText(text);
+    quiet_ = wasQuiet;
+}
+
+void TcxMaskEdit::commitEdit(const State& before, const QString& text, int cursor) {
+    if (text == before.text) {
+        setCursorPosition(cursor);
+        return;
+    }
+    undo_.append(before);
+    if (undo_.size() > kUndoDepth) undo_.removeFirst();
+    redo_.clear();
+    setTextQuietly(text);
+    setCursorPosition(cursor);
+    edited_ = true;
+    emit textEdited(text);
+}
+
+bool TcxMaskEdit::insertChars(const QString& chars) {
+    const State before = state();
+    const int from = before.selectionLength > 0 ? before.selectionStart : before.cursor;
+    const int to = from + before.selectionLength;
+    QString kept = before.text.left(from);
+    bool all = true;
+    for (QChar c : chars) {
+        if (model_.isPrefix(u16(kept + c)))
+            kept += c;
+        else
+            all = false;
+    }
+    if (kept.size() == from) return all;  // nothing went in: the text stays as it was
+    std::size_t cursor = kept.size();
+    const QString result = qs(model_.filter(u16(kept + before.text.mid(to)), &cursor));
+    commitEdit(before, result, int(cursor));
+    return all;
+}
+
+void TcxMaskEdit::removeRange(int from, int to) {
+    const State before = state();
+    from = qBound(0, from, int(before.text.size()));
+    to = qBound(from, to, int(before.text.size()));
+    if (from == to) return;
+    std::size_t cursor = from;
+    const QString result =
+        qs(model_.filter(u16(before.text.left(from) + before.text.mid(to)), &cursor));
+    commitEdit(before, result, int(cursor));
+}
+
+void TcxMaskEdit::removeSelectionOr(int from, int to) {
+    if (hasSelectedText())
+        removeRange(selectionStart(), selectionStart() + selectionLength());
+    else
+        removeRange(from, to);
+}
+
+void TcxMaskEdit::del() {
+    if (isReadOnly()) return;
+    removeSelectionOr(cursorPosition(), cursorPosition() + 1);
+}
+
+void TcxMaskEdit::backspace() {
+    if (isReadOnly()) return;
+    removeSelectionOr(cursorPosition() - 1, cursorPosition());
+}
+
+void TcxMaskEdit::insert(const QString& text) {
+    if (isReadOnly()) return;
+    if (!insertChars(text)) beep();
+}
+
+void TcxMaskEdit::paste() {
+    if (isReadOnly()) return;
+    insert(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+}
+
+void TcxMaskEdit::cut() {
+    if (isReadOnly() || !hasSelectedText() || echoMode() != Normal) return;
+    copy();
+    removeRange(selectionStart(), selectionStart() + selectionLength());
+}
+
+void TcxMaskEdit::undo() {
+    if (isReadOnly() || undo_.isEmpty()) return;
+    redo_.append(state());
+    restore(undo_.takeLast());
+    edited_ = true;
+    emit textEdited(text());
+}
+
+void TcxMaskEdit::redo() {
+    if (isReadOnly() || redo_.isEmpty()) return;
+    undo_.append(state());
+    restore(redo_.takeLast());
+    edited_ = true;
+    emit textEdited(text());
+}
+
+void TcxMaskEdit::repairForeignChange(const QString& t) {
+    std::size_t cursor = cursorPosition();
+    const QString kept = qs(model_.filter(u16(t), &cursor));
+    setTextQuietly(kept);
+    setCursorPosition(int(cursor));
+    edited_ = true;
+}
+
+void TcxMaskEdit::beep() {
+    if (!beepOnError_) return;
+    if (beepHook)
+        beepHook();
+    else
+        QApplication::beep();
+}
+
+void TcxMaskEdit::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    const int key = event->key();
+
+    // Keys that switch the page of a page control would carry the focus away.
+    if ((mods & Qt::ControlModifier) &&
+        (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_PageUp ||
+         key == Qt::Key_PageDown) &&
+        wouldFailValidation()) {
+        rejectExit();
+        return;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (wouldFailValidation()) rejectExit();
+        return;  // nothing else happens: no default button is clicked
+    }
+    if (key == Qt::Key_Escape && mods == Qt::NoModifier) {
+        if (!modifiedAfterEnter()) {
+            event->ignore();
+            return;
+        }
+        const State before = state();
+        commitEdit(before, entryText_, int(entryText_.size()));
+        edited_ = false;
+        return;
+    }
+    if (isReadOnly()) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    if (event->matches(QKeySequence::Undo)) return undo();
+    if (event->matches(QKeySequence::Redo)) return redo();
+    if (event->matches(QKeySequence::Paste)) return paste();
+    if (event->matches(QKeySequence::Cut)) return cut();
+    if (event->matches(QKeySequence::DeleteStartOfWord)) {
+        if (!hasSelectedText()) cursorWordBackward(true);
+        return del();
+    }
+    if (event->matches(QKeySequence::DeleteEndOfWord)) {
+        if (!hasSelectedText()) cursorWordForward(true);
+        return del();
+    }
+    if (event->matches(QKeySequence::DeleteEndOfLine)) {
+        return removeRange(hasSelectedText() ? selectionStart() : cursorPosition(),
+                           int(text().size()));
+    }
+    if (event->matches(QKeySequence::DeleteCompleteLine)) return removeRange(0, int(text().size()));
+    if (key == Qt::Key_Backspace && !(mods & ~(Qt::ShiftModifier | Qt::KeypadModifier)))
+        return backspace();
+    if (key == Qt::Key_Delete && !(mods & ~Qt::KeypadModifier)) return del();
+
+    const QString typed = event->text();
+    const bool control = (mods & (Qt::ControlModifier | Qt::MetaModifier)) &&
+                         !((mods & Qt::ControlModifier) && (mods & Qt::AltModifier));
+    bool printable = !typed.isEmpty() && !control;
+    for (QChar c : typed)
+        if (!c.isPrint() && !c.isSurrogate()) printable = false;
+    if (printable) {
+        // Each character goes in only when it can follow the text before the cursor.
+        if (!insertChars(typed)) beep();
+        return;
+    }
+
+    // Moving, selecting, copying: Qt's own handling. Should any other key change the
+    // text, it is brought back within the mask and recorded as the user's change.
+    const State before = state();
+    quiet_ = true;
+    QLineEdit::keyPressEvent(event);
+    quiet_ = false;
+    const QString after = text();
+    if (after != before.text) {
+        std::size_t cursor = cursorPosition();
+        const QString kept = qs(model_.filter(u16(after), &cursor));
+        setTextQuietly(before.text);
+        commitEdit(before, kept, int(cursor));
+    }
+}
+
+void TcxMaskEdit::inputMethodEvent(QInputMethodEvent* event) {
+    // Composition is off; a committed string still goes through the mask.
+    if (!isReadOnly() && !event->commitString().isEmpty() && !insertChars(event->commitString()))
+        beep();
+    event->accept();
+}
+
+void TcxMaskEdit::contextMenuEvent(QContextMenuEvent* event) {
+    // Qt's standard menu calls QLineEdit's own slots; this one calls the field's.
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const bool editable = !isReadOnly();
+    const bool selected = hasSelectedText();
+    auto add = [&](const char* text, QKeySequence::StandardKey key, bool enabled, auto slot) {
+        QAction* action = menu->addAction(QLineEdit::tr(text));
+        action->setShortcut(key);
+        action->setEnabled(enabled);
+        connect(action, &QAction::triggered, this, slot);
+    };
+    add("&Undo", QKeySequence::Undo, editable && isUndoAvailable(), [this] { undo(); });
+    add("&Redo", QKeySequence::Redo, editable && isRedoAvailable(), [this] { redo(); });
+    menu->addSeparator();
+    add("Cu&t", QKeySequence::Cut, editable && selected, [this] { cut(); });
+    add("&Copy", QKeySequence::Copy, selected, [this] { copy(); });
+    add("&Paste", QKeySequence::Paste,
+        editable && !QGuiApplication::clipboard()->text().isEmpty(), [this] { paste(); });
+    add("Delete", QKeySequence::UnknownKey, editable && selected, [this] { del(); });
+    menu->addSeparator();
+    add("Select All", QKeySequence::SelectAll, !text().isEmpty(), [this] { selectAll(); });
+    menu->popup(event->globalPos());
+}
+
+void TcxMaskEdit::mouseReleaseEvent(QMouseEvent* event) {
+    // The X11 middle-button paste, through the mask.
+    if (event->button() == Qt::MiddleButton && !isReadOnly() &&
+        QGuiApplication::clipboard()->supportsSelection()) {
+        deselect();
+        setCursorPosition(cursorPositionAt(event->position().toPoint()));
+        insert(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+// Text is dropped only into the field that has the focus: a drop elsewhere would
+// change a field the user has not entered, bypassing its validation.
+void TcxMaskEdit::dragEnterEvent(QDragEnterEvent* event) {
+    if (hasFocus() && !isReadOnly() && event->mimeData()->hasText())
+        QLineEdit::dragEnterEvent(event);
+    else
+        event->ignore();
+}
+
+void TcxMaskEdit::dragMoveEvent(QDragMoveEvent* event) {
+    if (hasFocus() && !isReadOnly() && event->mimeData()->hasText())
+        QLineEdit::dragMoveEvent(event);
+    else
+        event->ignore();
+}
+
+void TcxMaskEdit::dropEvent(QDropEvent* event) {
+    if (!hasFocus() || isReadOnly() || !event->mimeData()->hasText()) {
+        event->ignore();
+        return;
+    }
+    const int at = cursorPositionAt(event->position().toPoint());
+    deselect();
+    setCursorPosition(at);
+    insert(event->mimeData()->text());
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+// --- entering and leaving -------------------------------------------------------
+
+namespace {
+// Focus changes that do not leave the field in the window's sense: the window lost
+// activation, or a menu or popup opened over it.
+bool staysInField(Qt::FocusReason reason) {
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+           reason == Qt::MenuBarFocusReason;
+}
+}  // namespace
+
+void TcxMaskEdit::focusInEvent(QFocusEvent* event) {
+    if (!reclaiming_ && !(entered_ && staysInField(event->reason()))) {
+        entered_ = true;
+        edited_ = false;
+        entryText_ = text();
+    }
+    QLineEdit::focusInEvent(event);
+}
 
 void TcxMaskEdit::focusOutEvent(QFocusEvent* event) {
+    const Qt::FocusReason reason = event->reason();
+    if (!entered_ || staysInField(reason)) {
+        QLineEdit::focusOutEvent(event);
+        return;
+    }
+    if (wouldFailValidation() && isVisible() && isEnabled()) {
+        // The focus was moved by a road the field could not refuse beforehand (a
+        // program's setFocus, a page switched by the keyboard): take it back at once.
+        QLineEdit::focusOutEvent(event);
+        reclaiming_ = true;
+        setFocus(Qt::OtherFocusReason);
+        reclaiming_ = false;
+        rejectExit();
+        return;
+    }
+    entered_ = false;
     QLineEdit::focusOutEvent(event);
-    platform::invoke(OnExit, this);
+    if (isVisible() && isEnabled()) platform::invoke(OnExit, this);
+}
+
+bool TcxMaskEdit::focusNextPrevChild(bool next) {
+    // Tab and Shift+Tab; also Qt's own moves when the field is hidden or disabled,
+    // which are let through.
+    if (hasFocus() && isVisible() && isEnabled() && wouldFailValidation()) {
+        rejectExit();
+        return true;
+    }
+    return QLineEdit::focusNextPrevChild(next);
+}
+
+void TcxMaskEdit::rejectExit() {
+    selectAll();
+    beep();
+    if (errorPending_) return;
+    errorPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            errorPending_ = false;
+            if (Application)
+                Application->ShowException(invalidMessage());
+        },
+        Qt::QueuedConnection);
+}
+
+bool TcxMaskEdit::applicationFilter(QObject* receiver, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        swallowedPressWindow = nullptr;
+        TcxMaskEdit* field = failingFieldFor(receiver);
+        if (!field) return false;
+        auto* w = static_cast<QWidget*>(receiver);
+        const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
+        QWidget* target = pressFocusTarget(w, pos, Qt::ClickFocus);
+        if ((target && target != field) || pressSwitchesPage(w, pos)) {
+            // The press would move the focus: it is lost, with its release, and the
+            // error is shown once the press has been dealt with.
+            swallowedPressWindow = w->window();
+            field->rejectExit();
+            return true;
+        }
+        return false;
+    }
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+        if (swallowedPressWindow && receiver->isWidgetType() &&
+            static_cast<QWidget*>(receiver)->window() == swallowedPressWindow) {
+            if (event->type() == QEvent::MouseButtonRelease) {
+                if (static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton)
+                    swallowedPressWindow = nullptr;
+                return true;
+            }
+            return static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton;
+        }
+        return false;
+    case QEvent::Wheel: {
+        // A wheel over a control that takes the focus by the wheel does nothing.
+        TcxMaskEdit* field = failingFieldFor(receiver);
+        if (!field) return false;
+        QWidget* target = pressFocusTarget(static_cast<QWidget*>(receiver),
+                                           static_cast<QWheelEvent*>(event)->position().toPoint(),
+                                           Qt::WheelFocus);
+        return target && target != field;
+    }
+    case QEvent::Shortcut: {
+        // A mnemonic of a button or a label's buddy moves the focus there.
+        TcxMaskEdit* field = failingFieldFor(receiver);
+        if (!field) return false;
+        field->rejectExit();
+        return true;
+    }
+    default:
+        return false;
+    }
 }

@@ -1,8 +1,17 @@
 #pragma once
 // Masked field: a single-line edit whose text is always the beginning of a text
 // matching its regular-expression mask, validated when the user leaves it.
+//
+// Every change the user makes goes through the mask: a typed character goes in only
+// when the text before the cursor followed by it can still become complete; pasted or
+// dropped text goes in character by character, each one that cannot follow being left
+// out; after a deletion the characters behind the cursor that can no longer follow are
+// removed. The field keeps its own undo history of whole texts, so undo and redo only
+// ever bring back texts the mask admitted.
 
 #include <QLineEdit>
+#include <QList>
+#include <functional>
 
 #include "platform/application.h"
 #include "platform/maskmodel.h"
@@ -15,8 +24,11 @@ public:
     TcxMaskEdit(QWidget* parent, const QString& name);
 
     void setMaskKind(TcxEditMaskKind kind);
+    TcxEditMaskKind maskKind() const { return kind_; }
+    // Setting the mask passes the current text through it, as assigned text.
     void setEditMask(const QString& mask);
     QString editMask() const { return mask_; }
+    const platform::MaskModel& maskModel() const { return model_; }
     void setBeepOnError(bool beep);
     bool beepOnError() const { return beepOnError_; }
     // The hint, shown as a tooltip.
@@ -24,7 +36,25 @@ public:
 
     // Text assigned by the program: keeps what the mask admits one after another.
     // Hides QLineEdit::setText on purpose; always reach the field through this type.
+    // The text does not count as changed by the user.
     void setText(const QString& text);
+
+    // Whether the user has changed the text since the field received the focus.
+    bool modifiedAfterEnter() const;
+    // Whether leaving the field now would fail its validation: the text was changed
+    // by the user and is neither empty nor complete.
+    bool wouldFailValidation() const;
+
+    // The editing operations, through the mask (they hide QLineEdit's own).
+    void undo();
+    void redo();
+    void cut();
+    void paste();
+    void insert(const QString& text);
+    void del();
+    void backspace();
+    bool isUndoAvailable() const { return !undo_.isEmpty(); }
+    bool isRedoAvailable() const { return !redo_.isEmpty(); }
 
     // Raised when the focus leaves the field (after a successful validation).
     TNotifyEvent OnExit;
@@ -33,12 +63,57 @@ public:
     // field refuse to give the focus away (returns true when the event is consumed).
     static bool applicationFilter(QObject* receiver, QEvent* event);
 
+    // The sound of a refused key or a failed validation. Empty: the system beep.
+    // Tests set it to count beeps.
+    static std::function<void()> beepHook;
+
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
+    struct State {
+        QString text;
+        int cursor = 0;
+        int selectionStart = -1;
+        int selectionLength = 0;
+    };
+    State state() const;
+    void restore(const State& state);
+    // Puts in `chars` at the cursor (over the selection) as far as they can follow.
+    // Returns false when one of them was left out.
+    bool insertChars(const QString& chars);
+    // Removes [from, to) and what can then no longer follow.
+    void removeRange(int from, int to);
+    void removeSelectionOr(int from, int to);
+    // Records a user's change from `before` to `text` with the cursor at `cursor`.
+    void commitEdit(const State& before, const QString& text, int cursor);
+    void setTextQuietly(const QString& text);
+    void repairForeignChange(const QString& text);
+    void beep();
+    // The validation error: focus stays, whole text selected, beep, error box (queued
+    // so that no modal box runs inside the event that tried to move the focus).
+    void rejectExit();
+
     QString mask_;
     platform::MaskModel model_;
     TcxEditMaskKind kind_ = emkRegExpr;
     bool beepOnError_ = false;
+
+    bool entered_ = false;     // has received the focus and not left since
+    bool edited_ = false;      // the user changed something since entering
+    bool reclaiming_ = false;  // taking the focus back after a failed exit
+    bool errorPending_ = false;
+    bool quiet_ = false;       // the field itself is setting the text
+    QString entryText_;
+    QList<State> undo_;
+    QList<State> redo_;
 };
