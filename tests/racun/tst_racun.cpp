@@ -1,6 +1,7 @@
 // The calculation window, driven as a clerk drives it: clicks through the window,
 // typing into the fields, boxes observed through the recorder.
 
+#include <QClipboard>
 #include <QTabBar>
 #include <QTest>
 
@@ -283,6 +284,18 @@ private slots:
         guitest::click(f->bRacunajKN);
         guitest::click(f->bRacunajKN);
         QCOMPARE(result(Court), QStringLiteral("97-92-116312314"));
+    }
+
+    // The clerk copies the reference out of the result field but cannot change it.
+    void resultCopiedNotEdited() {
+        compute(Free, {}, QStringLiteral("1234567890"), {});
+        QApplication::clipboard()->clear();
+        typeInto(frmracun->cxTx_rez, QStringLiteral("55"));
+        QTest::keyClick(frmracun->cxTx_rez, Qt::Key_Delete);
+        QCOMPARE(result(Free), QStringLiteral("97-921234567890"));
+        QTest::keyClick(frmracun->cxTx_rez, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(frmracun->cxTx_rez, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("97-921234567890"));
     }
 
     // "Kraj" and the close box hide the window; showing it again brings back the
