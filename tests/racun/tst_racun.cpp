@@ -298,8 +298,8 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("97-921234567890"));
     }
 
-    // "Kraj" and the close box hide the window; showing it again brings back the
-    // tab, the fields and the results where they were.
+    // "Kraj" and the close box hide the window; opening it again from the main
+    // window brings back the tab, the fields and the results where they were.
     void hideAndShowKeepsEverything() {
         Tfrmracun* f = frmracun;
         compute(Court, "11", "4567", "9");
@@ -315,7 +315,10 @@ private slots:
                 f->windowHandle()->close();
             QTRY_VERIFY(!f->isVisible());
             QVERIFY(frmGlavni->isVisible());
-            QVERIFY(guitest::showAndActivate(f));
+            frmGlavni->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(frmGlavni));
+            guitest::click(frmGlavni->bKontrloni);
+            QVERIFY(QTest::qWaitForWindowActive(f));
             QCOMPARE(f->cxPageControl1->activePage(), f->cxTabSheet3);
             QCOMPARE(f->cxme_broj->text(), broj);
             QCOMPARE(result(Free), rez);
