@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -273,6 +275,33 @@ private slots:
         QCOMPARE(f->text(), QStringLiteral("160-67"));
         QTest::keyClick(f, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(f->text(), QStringLiteral("160-45678-67"));
+    }
+
+    // Dropped text goes in at the drop point like pasted text; a field without the
+    // focus takes no drop.
+    void drop() {
+        auto dropOn = [](TcxMaskEdit* f, int position, const QString& text) {
+            QMimeData data;
+            data.setText(text);
+            // The first point of the field that drops at `position`.
+            QPointF pos(0, f->height() / 2);
+            while (pos.x() < f->width() && f->cursorPositionAt(pos.toPoint()) != position)
+                pos.rx() += 1;
+            QDragEnterEvent enter(pos.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(f, &enter);
+            QDropEvent drop(pos, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(f, &drop);
+            return enter.isAccepted() && drop.isAccepted();
+        };
+        w->pib->setText(QStringLiteral("1234"));
+        QVERIFY(!dropOn(w->pib, 4, QStringLiteral("5")));
+        QCOMPARE(w->pib->text(), QStringLiteral("1234"));
+
+        enter(w->account);
+        QTest::keyClicks(w->account, "123--45");
+        QVERIFY(dropOn(w->account, 4, QStringLiteral("9x8")));
+        QCOMPARE(w->account->text(), QStringLiteral("123-98-45"));
+        QCOMPARE(beeps, 1);
     }
 
     // Leaving by a click on a button with an incomplete text: the click is lost.
