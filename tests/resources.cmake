@@ -1,1 +1,15 @@
-# Tests of this area are registered here.
+# The pictures compiled into the program.
+kb_add_gtest(resources_test resources/pictures_test.cpp)
+target_link_libraries(resources_test PRIVATE kb_resources)
+
+# The Windows resource script, compiled here with the MinGW resource compiler.
+find_program(KB_WINDRES_PROGRAM x86_64-w64-mingw32-windres)
+if(NOT KB_WINDRES_PROGRAM)
+  set(KB_WINDRES_PROGRAM "")
+endif()
+kb_add_gtest(resources_rc_test resources/rc_test.cpp)
+target_compile_definitions(resources_rc_test PRIVATE
+  KB_WINDRES="${KB_WINDRES_PROGRAM}"
+  KB_RC_FILE="${PROJECT_SOURCE_DIR}/resources/KontrolniBroj.rc"
+  KB_RES_FILE="${CMAKE_CURRENT_BINARY_DIR}/KontrolniBroj.res"
+)
