@@ -160,21 +160,22 @@ void TcxMaskEdit::commitEdit(const State& before, const QString& text, int curso
 }
 
 bool TcxMaskEdit::insertChars(const QString& chars) {
+    // Typing never costs the user the text after the cursor: a character goes in only
+    // when the text before it followed by it can still become complete and the rest
+    // of the text can still follow it.
     const State before = state();
     const int from = before.selectionLength > 0 ? before.selectionStart : before.cursor;
-    const int to = from + before.selectionLength;
+    const QString tail = before.text.mid(from + before.selectionLength);
     QString kept = before.text.left(from);
     bool all = true;
     for (QChar c : chars) {
-        if (model_.isPrefix(u16(kept + c)))
+        if (model_.isPrefix(u16(kept + c + tail)))
             kept += c;
         else
             all = false;
     }
     if (kept.size() == from) return all;  // nothing went in: the text stays as it was
-    std::size_t cursor = kept.size();
-    const QString result = qs(model_.filter(u16(kept + before.text.mid(to)), &cursor));
-    commitEdit(before, result, int(cursor));
+    commitEdit(before, kept + tail, int(kept.size()));
     return all;
 }
 

@@ -3,10 +3,11 @@
 // matching its regular-expression mask, validated when the user leaves it.
 //
 // Every change the user makes goes through the mask: a typed character goes in only
-// when the text before the cursor followed by it can still become complete; pasted or
-// dropped text goes in character by character, each one that cannot follow being left
-// out; after a deletion the characters behind the cursor that can no longer follow are
-// removed. The field keeps its own undo history of whole texts, so undo and redo only
+// when the text before the cursor followed by it can still become complete and the
+// text after the cursor can still follow it (typing never drops what stands behind
+// the cursor); pasted or dropped text goes in character by character, each one that
+// cannot go in so being left out; after a deletion the characters behind the cursor
+// that can no longer follow are removed. The field keeps its own undo history of whole texts, so undo and redo only
 // ever bring back texts the mask admitted.
 
 #include <QLineEdit>
@@ -88,8 +89,8 @@ private:
     };
     State state() const;
     void restore(const State& state);
-    // Puts in `chars` at the cursor (over the selection) as far as they can follow.
-    // Returns false when one of them was left out.
+    // Puts in `chars` at the cursor (over the selection), each one that can follow
+    // the text before it and be followed by the rest. False when one was left out.
     bool insertChars(const QString& chars);
     // Removes [from, to) and what can then no longer follow.
     void removeRange(int from, int to);

@@ -202,7 +202,11 @@ private slots:
         QTest::newRow("delete bank digit") << "account" << "123-45-67" << 0 << int(Qt::Key_Delete)
                                            << none << "234-67" << 0 << 0;
         QTest::newRow("type into full jmbg") << "jmbg" << "0101990710006" << 0 << 0 << "9"
-                                             << "9010199071000" << 1 << 0;
+                                             << "0101990710006" << 0 << 1;
+        QTest::newRow("digit that would push the dash away")
+            << "account" << "123-45-67" << 0 << 0 << "9" << "123-45-67" << 0 << 1;
+        QTest::newRow("second dash before the first") << "reference" << "92-123" << 2 << 0 << "-"
+                                                       << "92-123" << 2 << 1;
         QTest::newRow("type dash into reference") << "reference" << "92123" << 2 << 0 << "-"
                                                   << "92-123" << 3 << 0;
         QTest::newRow("refuse dash after three") << "reference" << "92123" << 3 << 0 << "-"
@@ -242,15 +246,17 @@ private slots:
         QCOMPARE(f->text(), QStringLiteral("123-45678-90"));
         QCOMPARE(f->selectedText(), QStringLiteral("123"));
         QCOMPARE(beeps, 1);
-        // "9-45678-90": of the rest, what can follow "9" stays.
-        QTest::keyClicks(f, "9");
-        QCOMPARE(f->text(), QStringLiteral("945-90"));
+        // Overtyping never drops what stands behind the selection.
+        f->setSelection(4, 3);  // "456"
+        QTest::keyClicks(f, "9-");
+        QCOMPARE(f->text(), QStringLiteral("123-978-90"));
+        QCOMPARE(beeps, 2);
 
         QTest::keyClick(f, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(f->text(), QStringLiteral("123-45678-90"));
-        QCOMPARE(f->selectedText(), QStringLiteral("123"));
+        QCOMPARE(f->selectedText(), QStringLiteral("456"));
         QTest::keyClick(f, Qt::Key_Y, Qt::ControlModifier);
-        QCOMPARE(f->text(), QStringLiteral("945-90"));
+        QCOMPARE(f->text(), QStringLiteral("123-978-90"));
 
         // Pasted text goes in character by character; blanks and letters are left out
         // with a beep; the rest of the text follows as far as it can.
