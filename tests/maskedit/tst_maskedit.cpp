@@ -339,6 +339,7 @@ private slots:
         QTest::newRow("mnemonic") << "mnemonic";
         QTest::newRow("program") << "setFocus";
         QTest::newRow("enter") << "enter";
+        QTest::newRow("page switched by the keyboard") << "ctrl+tab";
     }
     void otherMoves() {
         QFETCH(QString, move);
@@ -351,6 +352,7 @@ private slots:
         if (move == "mnemonic") QTest::keyClick(f, Qt::Key_P, Qt::AltModifier);
         if (move == "setFocus") w->pib->setFocus();
         if (move == "enter") QTest::keyClick(f, Qt::Key_Return);
+        if (move == "ctrl+tab") QTest::keyClick(f, Qt::Key_Tab, Qt::ControlModifier);
         if (move == "tab bar") {
             QTabBar* bar = w->pages->tabBar();
             const QPoint at = bar->mapTo(&w->form, bar->tabRect(1).center());
