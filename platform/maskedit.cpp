@@ -260,10 +260,11 @@ void TcxMaskEdit::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
 
     // Keys that switch the page of a page control would carry the focus away.
-    if ((mods & Qt::ControlModifier) &&
-        (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_PageUp ||
-         key == Qt::Key_PageDown) &&
-        wouldFailValidation()) {
+    const bool switchesPage =
+        ((mods & Qt::ControlModifier) && (key == Qt::Key_Tab || key == Qt::Key_Backtab)) ||
+        ((mods & (Qt::ControlModifier | Qt::AltModifier)) &&
+         (key == Qt::Key_PageUp || key == Qt::Key_PageDown));
+    if (switchesPage && wouldFailValidation()) {
         rejectExit();
         return;
     }

@@ -340,6 +340,7 @@ private slots:
         QTest::newRow("program") << "setFocus";
         QTest::newRow("enter") << "enter";
         QTest::newRow("page switched by the keyboard") << "ctrl+tab";
+        QTest::newRow("page switched by alt+page down") << "alt+pgdn";
     }
     void otherMoves() {
         QFETCH(QString, move);
@@ -353,6 +354,7 @@ private slots:
         if (move == "setFocus") w->pib->setFocus();
         if (move == "enter") QTest::keyClick(f, Qt::Key_Return);
         if (move == "ctrl+tab") QTest::keyClick(f, Qt::Key_Tab, Qt::ControlModifier);
+        if (move == "alt+pgdn") QTest::keyClick(f, Qt::Key_PageDown, Qt::AltModifier);
         if (move == "tab bar") {
             QTabBar* bar = w->pages->tabBar();
             const QPoint at = bar->mapTo(&w->form, bar->tabRect(1).center());
