@@ -436,7 +436,8 @@ void TcxMaskEdit::focusOutEvent(QFocusEvent* event) {
     }
     if (wouldFailValidation() && isVisible() && isEnabled()) {
         // The focus was moved by a road the field could not refuse beforehand (a
-        // program's setFocus, a page switched by the keyboard): take it back at once.
+        // program's setFocus): take it back at once. A field that was hidden or
+        // disabled meanwhile cannot hold the focus and lets it go without its exit.
         QLineEdit::focusOutEvent(event);
         reclaiming_ = true;
         setFocus(Qt::OtherFocusReason);
