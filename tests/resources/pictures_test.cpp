@@ -28,6 +28,9 @@ protected:
         static char* argv[] = {name, nullptr};
         app_ = std::make_unique<QGuiApplication>(argc, argv);
     }
+    // The application goes before static destruction begins: Qt's own globals
+    // are gone by then, and a QGuiApplication destroyed after them crashes.
+    static void TearDownTestSuite() { app_.reset(); }
     static inline std::unique_ptr<QGuiApplication> app_;
 };
 
