@@ -99,13 +99,19 @@ void TForm::placeFirstTime() {
 
 void TForm::focusFirstControl() {
     if (focusWidget()) return;
-    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
-        if (w->window() == this && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
-            w->isVisibleTo(this)) {
+    // Qt's focus chain is a ring through the window itself, and where the window sits
+    // in it depends on how the order was built, so the walk starts at the control the
+    // order begins with and goes once round.
+    QWidget* start = firstControl_ ? firstControl_.data() : nextInFocusChain();
+    QWidget* w = start;
+    do {
+        if (w != this && w->window() == this && (w->focusPolicy() & Qt::TabFocus) &&
+            w->isEnabled() && w->isVisibleTo(this)) {
             w->setFocus(Qt::TabFocusReason);
             return;
         }
-    }
+        w = w->nextInFocusChain();
+    } while (w && w != start);
 }
 
 void TForm::showEvent(QShowEvent* event) {
@@ -157,5 +163,8 @@ void setTabOrder(std::initializer_list<QWidget*> controls) {
         if (previous) QWidget::setTabOrder(previous, w);
         previous = w;
     }
+    if (controls.size() > 0)
+        if (auto* form = qobject_cast<TForm*>((*controls.begin())->window()))
+            form->setFirstControl(*controls.begin());
 }
 }  // namespace platform

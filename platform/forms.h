@@ -3,6 +3,7 @@
 // of fixed size, button-face colour, Tahoma 8 pt, a client area sized in pixels at
 // 96 pixels per inch, a show event and the plain show / close operations.
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <initializer_list>
@@ -40,6 +41,10 @@ public:
     // Asks the window to close: the main window ends the program, any other hides.
     void Close();
 
+    // The control the keyboard order begins with: it gets the focus when the window is
+    // shown with no control focused yet.
+    void setFirstControl(QWidget* control) { firstControl_ = control; }
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -54,6 +59,7 @@ private:
     void focusFirstControl();
 
     QWidget* client_;
+    QPointer<QWidget> firstControl_;
     TMainMenu* menu_ = nullptr;
     TPosition position_ = poDesigned;
     bool placed_ = false;
@@ -61,6 +67,7 @@ private:
 };
 
 namespace platform {
-// Chains the keyboard order of the given controls, in the order given.
+// Chains the keyboard order of the given controls, in the order given; the first of
+// them begins the order of their window.
 void setTabOrder(std::initializer_list<QWidget*> controls);
 }  // namespace platform

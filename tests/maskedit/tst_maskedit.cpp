@@ -77,7 +77,9 @@ struct Window {
         button = new TButton(form.client(), QStringLiteral("button"), QStringLiteral("&Proveri"));
         button->setGeometry(8, 350, 120, 40);
         button->OnClick = [this](QObject*) { log << QStringLiteral("click"); };
-        platform::setTabOrder({jmbg, pib, account, reference, caseNo, free, button});
+        // The button begins the order, as in the program's windows: no field has the
+        // focus when the window opens.
+        platform::setTabOrder({button, jmbg, pib, account, reference, caseNo, free});
     }
 };
 
