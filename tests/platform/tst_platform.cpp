@@ -1,0 +1,337 @@
+// The controls layer on its own: fonts, the default error box, result boxes, buttons,
+// menus' accelerators and the image control.
+
+#include <QClipboard>
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <stdexcept>
+
+#include "support/guitest.h"
+
+namespace {
+
+// A window with one line edit and two buttons, the second of which throws.
+struct ThrowingForm : TForm {
+    QLineEdit* edit;
+    TButton* ok;
+    TButton* thrower;
+    int clicks = 0;
+    int afterThrow = 0;
+
+    ThrowingForm() : TForm(QStringLiteral("frmTest")) {
+        setClientSize(300, 120);
+        edit = new QLineEdit(client());
+        edit->setGeometry(8, 8, 200, 21);
+        ok = new TButton(client(), QStringLiteral("ok"), QStringLiteral("OK"));
+        ok->setGeometry(8, 40, 75, 25);
+        thrower = new TButton(client(), QStringLiteral("thrower"), QStringLiteral("Throw"));
+        thrower->setGeometry(100, 40, 75, 25);
+        ok->OnClick = [this](QObject*) { ++clicks; };
+        thrower->OnClick = [this](QObject*) {
+            throw std::runtime_error("''12a'' is not a valid integer value");
+            ++afterThrow;
+        };
+    }
+};
+
+// A control whose own event code throws, outside any handler of the program.
+struct KeyThrower : QWidget {
+    using QWidget::QWidget;
+    void keyPressEvent(QKeyEvent*) override { throw std::runtime_error("Key refused"); }
+};
+
+}  // namespace
+
+class PlatformTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fontHeights_data() {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<int>("cell");
+        // Negative: character height. Positive: cell height, internal leading included
+        // (Tahoma's cell is 2472/2048 of its em).
+        QTest::newRow("window font -11") << -11 << 11 << 13;
+        QTest::newRow("field font 25") << 25 << 21 << 25;
+        QTest::newRow("cell 13") << 13 << 11 << 13;
+        QTest::newRow("cell 33") << 33 << 27 << 33;
+    }
+    void fontHeights() {
+        QFETCH(int, height);
+        QFETCH(int, pixelSize);
+        QFETCH(int, cell);
+        const QFont font = platform::makeFont(QStringLiteral("Tahoma"), height);
+        QCOMPARE(QFontInfo(font).family(), QStringLiteral("Tahoma"));
+        QCOMPARE(font.pixelSize(), pixelSize);
+        QCOMPARE(platform::cellHeight(font), cell);
+    }
+
+    void windowAndFieldFonts() {
+        QCOMPARE(platform::windowFont().pixelSize(), 11);
+        QCOMPARE(platform::cellHeight(platform::fieldFont()), 25);
+        TForm form(QStringLiteral("frm"));
+        auto* label = new TcxLabel(form.client(), QStringLiteral("l"), QStringLiteral("Republika Srbija"));
+        QCOMPARE(label->font().pixelSize(), 11);
+        const QSize small = label->size();
+        label->setFont(platform::fieldFont());
+        QVERIFY(label->width() > small.width() && label->height() > small.height());
+    }
+
+    // An exception thrown in a click handler stops that handler, reaches the default
+    // error box and leaves the program working.
+    void exceptionInHandlerReachesDefaultErrorBox() {
+        platform::BoxRecorder boxes;
+        ThrowingForm form;
+        QVERIFY(guitest::showAndActivate(&form));
+        guitest::click(form.thrower);
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes[0].kind, platform::BoxKind::DefaultError);
+        QCOMPARE(boxes.boxes[0].caption, QStringLiteral("Kontrolni Broj"));
+        QCOMPARE(boxes.boxes[0].text, QStringLiteral("''12a'' is not a valid integer value."));
+        QCOMPARE(form.afterThrow, 0);
+        QVERIFY(form.isVisible());
+        guitest::click(form.ok);
+        QCOMPARE(form.clicks, 1);
+        guitest::click(form.thrower);
+        QCOMPARE(boxes.boxes.size(), 2);
+    }
+
+    void exceptionOutsideHandlersIsCaughtByTheLoop() {
+        platform::BoxRecorder boxes;
+        TForm form(QStringLiteral("frm"));
+        form.setClientSize(100, 100);
+        auto* w = new KeyThrower(form.client());
+        w->setFocusPolicy(Qt::StrongFocus);
+        w->setGeometry(0, 0, 50, 50);
+        QVERIFY(guitest::showAndActivate(&form));
+        QCOMPARE(form.focusWidget(), w);
+        QTest::keyClick(w, Qt::Key_A);
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes[0].caption, QStringLiteral("Kontrolni Broj"));
+        QCOMPARE(boxes.boxes[0].text, QStringLiteral("Key refused."));
+    }
+
+    void defaultErrorBoxFullStop_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letter") << "The edit value is invalid" << "The edit value is invalid.";
+        QTest::newRow("already a full stop") << "Done." << "Done.";
+        QTest::newRow("digit sorts after '.'") << "Code 12" << "Code 12.";
+        QTest::newRow("'/' sorts after '.'") << "a/" << "a/.";
+        QTest::newRow("'!' sorts before '.'") << "Stop!" << "Stop!";
+        QTest::newRow("'-' sorts before '.'") << "a-" << "a-";
+        QTest::newRow("blank") << "a " << "a ";
+        QTest::newRow("non-Latin letter") << u"Greška ć"_qs << u"Greška ć."_qs;
+        QTest::newRow("empty") << "" << "";
+    }
+    void defaultErrorBoxFullStop() {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        platform::BoxRecorder boxes;
+        Application->ShowException(message);
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes[0].text, shown);
+    }
+
+    // The seam sees the text as given; only the screen breaks the line at a lone CR.
+    void resultBoxSeamKeepsText() {
+        platform::BoxRecorder boxes;
+        const QString text = QStringLiteral("Greška !!!\r Niste izabrali sudiju");
+        MessageDlg(text, mtError);
+        MessageDlg(QStringLiteral("Ispravan JMBG"), mtInformation);
+        QCOMPARE(boxes.boxes.size(), 2);
+        QCOMPARE(boxes.boxes[0].kind, platform::BoxKind::Error);
+        QCOMPARE(boxes.boxes[0].caption, QStringLiteral("Error"));
+        QCOMPARE(boxes.boxes[0].text, text);
+        QCOMPARE(boxes.boxes[1].kind, platform::BoxKind::Information);
+        QCOMPARE(boxes.boxes[1].caption, QStringLiteral("Information"));
+    }
+
+    void realResultBox_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("closeWithEsc");
+        QTest::newRow("information, Esc") << int(mtInformation) << "Ispravan račun" << "Information"
+                                          << int(QMessageBox::Information) << "Ispravan račun" << true;
+        QTest::newRow("error with CR, close box")
+            << int(mtError) << "Greška !!!\r Niste izabrali sudiju" << "Error"
+            << int(QMessageBox::Critical) << "Greška !!!\n Niste izabrali sudiju" << false;
+    }
+    void realResultBox() {
+        QFETCH(int, type);
+        QFETCH(QString, text);
+        QFETCH(QString, caption);
+        QFETCH(int, icon);
+        QFETCH(QString, shown);
+        QFETCH(bool, closeWithEsc);
+        ThrowingForm owner;
+        QVERIFY(guitest::showAndActivate(&owner));
+
+        struct Seen {
+            bool found = false;
+            QString caption, text;
+            int icon = -1, buttons = 0;
+            bool okIsDefault = false, plain = false, centred = false;
+        } seen;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            seen.found = true;
+            seen.caption = box->windowTitle();
+            seen.text = box->text();
+            seen.icon = box->icon();
+            seen.buttons = int(box->buttons().size());
+            seen.okIsDefault = box->defaultButton() == box->button(QMessageBox::Ok);
+            seen.plain = box->textFormat() == Qt::PlainText;
+            const QRect area = owner.screen()->availableGeometry();
+            seen.centred = (box->frameGeometry().center() - area.center()).manhattanLength() <= 2;
+            if (closeWithEsc)
+                QTest::keyClick(box, Qt::Key_Escape);
+            else
+                box->windowHandle()->close();
+        });
+        QTimer::singleShot(5000, [] {
+            if (QWidget* w = QApplication::activeModalWidget()) w->close();
+        });
+        const int answer = MessageDlg(text, TMsgDlgType(type));
+
+        QVERIFY(seen.found);
+        QCOMPARE(seen.caption, caption);
+        QCOMPARE(seen.icon, icon);
+        QCOMPARE(seen.text, shown);
+        QCOMPARE(seen.buttons, 1);
+        QVERIFY(seen.okIsDefault);
+        QVERIFY(seen.plain);
+        QVERIFY(seen.centred);
+        QCOMPARE(answer, int(QMessageBox::Ok));
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // No button is a default button: Enter clicks only the button that has the focus.
+    void enterClicksOnlyTheFocusedButton() {
+        platform::BoxRecorder boxes;
+        ThrowingForm form;
+        QVERIFY(guitest::showAndActivate(&form));
+        form.edit->setFocus();
+        QTest::keyClick(form.edit, Qt::Key_Return);
+        QTest::keyClick(form.edit, Qt::Key_Enter);
+        QCOMPARE(form.clicks, 0);
+        QVERIFY(!form.ok->isDefault() && !form.ok->autoDefault());
+        form.ok->setFocus();
+        QTest::keyClick(form.ok, Qt::Key_Return);
+        QTest::keyClick(form.ok, Qt::Key_Space);
+        QCOMPARE(form.clicks, 2);
+        QVERIFY(boxes.boxes.isEmpty());
+    }
+
+    void showFocusesFirstControlInTabOrder() {
+        ThrowingForm form;
+        platform::setTabOrder({form.thrower, form.edit, form.ok});
+        int shows = 0;
+        form.OnShow = [&](QObject*) { ++shows; };
+        QVERIFY(guitest::showAndActivate(&form));
+        QCOMPARE(form.focusWidget(), form.thrower);
+        QCOMPARE(shows, 1);
+        form.Show();  // already visible: no second show event
+        form.Close();
+        QVERIFY(!form.isVisible());
+        QVERIFY(guitest::showAndActivate(&form));
+        QCOMPARE(shows, 2);
+    }
+
+    void menuAccelerators_data() {
+        QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<QStringList>("marked");
+        QTest::newRow("menu bar") << QStringList{"Program", "Info"} << QStringList{"&Program", "&Info"};
+        QTest::newRow("empty entries stay empty")
+            << QStringList{"", "Provera", u"Računanje kontrolnog broja"_qs, "", "Kraj Rada"}
+            << QStringList{"", "&Provera", u"&Računanje kontrolnog broja"_qs, "", "&Kraj Rada"};
+        QTest::newRow("letter taken, case ignored")
+            << QStringList{"Provera", "program", "Pr"} << QStringList{"&Provera", "p&rogram", "Pr"};
+        QTest::newRow("own mark kept and reserved")
+            << QStringList{"Open", "&Options"} << QStringList{"O&pen", "&Options"};
+        QTest::newRow("literal ampersand, separator")
+            << QStringList{"A&&B", "-"} << QStringList{"&A&&B", "-"};
+    }
+    void menuAccelerators() {
+        QFETCH(QStringList, captions);
+        QFETCH(QStringList, marked);
+        QCOMPARE(platform::withAcceleratorMarks(captions), marked);
+    }
+
+    // The image control's context menu acts on the shown picture; a file that is no
+    // picture changes nothing and says so.
+    void imageContextMenu() {
+        platform::BoxRecorder boxes;
+        TForm form(QStringLiteral("frm"));
+        form.setClientSize(200, 200);
+        auto* image = new TcxImage(form.client(), QStringLiteral("img"));
+        image->setGeometry(10, 10, 177, 174);
+        QImage picture(221, 324, QImage::Format_ARGB32);
+        picture.fill(QColor(200, 0, 0, 128));
+        image->setPicture(picture);
+        QVERIFY(guitest::showAndActivate(&form));
+        // Proportional stretch, centred: the height fills the control.
+        QCOMPARE(image->pictureRect().height(), 174);
+        QCOMPARE(image->pictureRect().center().x(), image->rect().center().x());
+
+        const auto choose = [&](const char* id) {
+            QTest::mouseClick(form.windowHandle(), Qt::RightButton, Qt::NoModifier,
+                              image->mapTo(&form, image->rect().center()));
+            QMenu* menu = image->contextMenu();
+            if (!QTest::qWaitFor([menu] { return menu->isVisible(); })) return false;
+            QAction* action = menu->findChild<QAction*>(QLatin1String(id));
+            if (!action || !action->isEnabled()) {
+                menu->close();
+                return false;
+            }
+            QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                              menu->actionGeometry(action).center());
+            return QTest::qWaitFor([menu] { return !menu->isVisible(); });
+        };
+
+        QVERIFY(choose("copy"));
+        QCOMPARE(QGuiApplication::clipboard()->image().size(), picture.size());
+        QVERIFY(choose("delete"));
+        QVERIFY(image->picture().isNull());
+        QVERIFY(!choose("save"));  // nothing to save
+        QVERIFY(choose("paste"));
+        QCOMPARE(image->picture().size(), picture.size());
+        QVERIFY(choose("cut"));
+        QVERIFY(image->picture().isNull());
+        image->setFocus();
+        QTest::keyClick(image, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(image->picture().size(), picture.size());
+
+        QTemporaryDir dir;
+        const QString saved = dir.filePath(QStringLiteral("grb.png"));
+        image->SaveToFile(saved);
+        QFile junk(dir.filePath(QStringLiteral("junk.png")));
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.write("not a picture");
+        junk.close();
+        image->Clear();
+        platform::invoke([&] { image->LoadFromFile(saved); });
+        QCOMPARE(image->picture().size(), picture.size());
+        QCOMPARE(image->picture().pixelColor(5, 5).alpha(), 128);
+        QVERIFY(boxes.boxes.isEmpty());
+        platform::invoke([&] { image->LoadFromFile(junk.fileName()); });
+        QCOMPARE(image->picture().size(), picture.size());
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes[0].kind, platform::BoxKind::DefaultError);
+        QCOMPARE(boxes.boxes[0].text, QStringLiteral("The file \"junk.png\" cannot be read as a picture."));
+    }
+};
+
+KB_GUI_TEST_MAIN(PlatformTest)
+#include "tst_platform.moc"
