@@ -3,11 +3,22 @@
 // and input that arrives the way a user's does (through the window, so that Qt moves
 // the focus on a mouse press exactly as it does for a real click).
 
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
 
 #include "platform/vcl.h"
+#include "ui/uAbout.h"
+#include "ui/uGlavni.h"
+#include "ui/uProvera.h"
+#include "ui/uRacun.h"
+
+#if __has_include("resources/resources.h")
+#include "resources/resources.h"
+#define KB_GUITEST_HAVE_RESOURCES 1
+#endif
 
 namespace guitest {
 
@@ -23,6 +34,43 @@ inline bool showAndActivate(TForm* form) {
     form->Show();
     return QTest::qWaitForWindowActive(form);
 }
+
+// Sets the application up and creates the four windows exactly as the program's
+// start-up does (destroying any windows an earlier test created). Nothing is shown:
+// call showMainForm() for what Run() shows.
+inline void startProgram() {
+    Application->DestroyForms();
+#ifdef KB_GUITEST_HAVE_RESOURCES
+    QApplication::setWindowIcon(resources::applicationIcon());
+#endif
+    Application->MainFormOnTaskBar = true;
+    Application->Title = QStringLiteral("Kontrolni Broj");
+    Application->CreateForm(frmGlavni);
+    Application->CreateForm(frmProvera);
+    Application->CreateForm(frmracun);
+    Application->CreateForm(frmAbout);
+}
+
+// Shows the main window as Application->Run() does, without entering the loop.
+inline bool showMainForm() { return showAndActivate(Application->MainForm()); }
+
+// Chooses `item` of the drop-down `menu` of a window's menu bar with the mouse: a
+// click on the menu's title, then a click on the entry in the opened menu.
+inline bool chooseMenuItem(QMenu* menu, QAction* item) {
+    auto* bar = qobject_cast<QMenuBar*>(menu->parentWidget());
+    if (!bar) return false;
+    QWidget* top = bar->window();
+    const QPoint title = bar->mapTo(top, bar->actionGeometry(menu->menuAction()).center());
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, title);
+    if (!QTest::qWaitFor([menu] { return menu->isVisible() && menu->windowHandle(); }))
+        return false;
+    QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      menu->actionGeometry(item).center());
+    return QTest::qWaitFor([menu] { return !menu->isVisible(); });
+}
+
+// The same for a menu entry of the program's own menu class.
+inline bool chooseMenuItem(QMenu* menu, TMenuItem* item) { return chooseMenuItem(menu, item->action()); }
 
 }  // namespace guitest
 
