@@ -447,7 +447,10 @@ void TcxMaskEdit::focusOutEvent(QFocusEvent* event) {
     }
     entered_ = false;
     QLineEdit::focusOutEvent(event);
-    if (isVisible() && isEnabled()) platform::invoke(OnExit, this);
+    // A field whose page was switched away is hidden by the time its focus goes, but it
+    // is left as by any other move; only a disabled field lets the focus go without
+    // its exit.
+    if (isEnabled() && window()->isVisible()) platform::invoke(OnExit, this);
 }
 
 bool TcxMaskEdit::focusNextPrevChild(bool next) {

@@ -208,6 +208,19 @@ private slots:
         QCOMPARE(boxTexts(), (QStringList{"Neispravan račun", "Neispravan račun"}));
     }
 
+    // Going to another page leaves the account field like any other control does:
+    // the number is widened then, and checked widened on coming back.
+    void accountLeftForAnotherPage() {
+        choosePage(2);
+        guitest::click(f()->cxme_ZR);
+        type(QStringLiteral("123-45678-22"));
+        choosePage(3);
+        QCOMPARE(f()->cxme_ZR->text(), QStringLiteral("123-0000000045678-22"));
+        choosePage(2);
+        guitest::click(f()->bZR);
+        QCOMPARE(boxTexts(), QStringList{"Ispravan račun"});
+    }
+
     void checks_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("field");
