@@ -27,6 +27,12 @@ TcxMaskEdit* maskedField(QWidget* sheet, const QString& name, const QString& mas
     return field;
 }
 
+// A plain label of the designed size; where this system's Tahoma sets the caption a
+// few pixels wider than the designer's did, the label widens rather than cut it off.
+void placeLabel(TLabel* label, int left, int top, int width, int height) {
+    label->setGeometry(left, top, std::max(width, label->sizeHint().width()), height);
+}
+
 TButton* checkButton(QWidget* sheet, const QString& name, int left, int top) {
     auto* button = new TButton(sheet, name, QStringLiteral("Proveri"));
     button->setGeometry(left, top, 75, 25);
@@ -69,7 +75,7 @@ TfrmProvera::TfrmProvera() : TForm(QStringLiteral("frmProvera")) {
     bJMBG = checkButton(cxTabSheet1, QStringLiteral("bJMBG"), 267, 64);
     Label1 = new TLabel(cxTabSheet1, QStringLiteral("Label1"),
                         QStringLiteral("Unesite matični broj za proveru - 13 cifara"));
-    Label1->setGeometry(48, 104, 201, 13);
+    placeLabel(Label1, 48, 104, 201, 13);
 
     // PIB
     cxLabel3 = new TcxLabel(cxTabSheet2, QStringLiteral("cxLabel3"),
@@ -82,7 +88,7 @@ TfrmProvera::TfrmProvera() : TForm(QStringLiteral("frmProvera")) {
     bPIB = checkButton(cxTabSheet2, QStringLiteral("bPIB"), 271, 71);
     Label2 = new TLabel(cxTabSheet2, QStringLiteral("Label2"),
                         QStringLiteral("Unesite PIB za proveru - 9 cifara"));
-    Label2->setGeometry(24, 112, 156, 13);
+    placeLabel(Label2, 24, 112, 156, 13);
 
     // Bank account: 3-digit bank, up to 13 middle digits, 2 control digits.
     cxLabel4 = new TcxLabel(cxTabSheet3, QStringLiteral("cxLabel4"),
