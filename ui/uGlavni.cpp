@@ -1,9 +1,6 @@
 #include "ui/uGlavni.h"
 
-#if __has_include("resources/resources.h")
 #include "resources/resources.h"
-#define KB_HAVE_RESOURCES 1
-#endif
 
 #include "ui/uAbout.h"
 #include "ui/uProvera.h"
@@ -38,9 +35,7 @@ TfrmGlavni::TfrmGlavni() : TForm(QStringLiteral("frmGlavni")) {
 
     cxImage1 = new TcxImage(area, QStringLiteral("cxImage1"));
     cxImage1->setGeometry(8, 31, 177, 174);
-#ifdef KB_HAVE_RESOURCES
     cxImage1->setPicture(resources::emblem());
-#endif
 
     cxLabel2 = new TcxLabel(area, QStringLiteral("cxLabel2"), QStringLiteral("Republika Srbija"));
     cxLabel2->setFont(platform::fieldFont());

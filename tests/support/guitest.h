@@ -15,10 +15,7 @@
 #include "ui/uProvera.h"
 #include "ui/uRacun.h"
 
-#if __has_include("resources/resources.h")
 #include "resources/resources.h"
-#define KB_GUITEST_HAVE_RESOURCES 1
-#endif
 
 namespace guitest {
 
@@ -40,9 +37,7 @@ inline bool showAndActivate(TForm* form) {
 // call showMainForm() for what Run() shows.
 inline void startProgram() {
     Application->DestroyForms();
-#ifdef KB_GUITEST_HAVE_RESOURCES
     QApplication::setWindowIcon(resources::applicationIcon());
-#endif
     Application->MainFormOnTaskBar = true;
     Application->Title = QStringLiteral("Kontrolni Broj");
     Application->CreateForm(frmGlavni);
