@@ -27,12 +27,19 @@ TLabel::TLabel(QWidget* parent, const QString& name, const QString& caption)
     : QLabel(caption, parent) {
     setObjectName(name);
     setTextFormat(Qt::PlainText);
+    setContentsMargins(platform::cellMargins(font()));
+}
+
+void TLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange) setContentsMargins(platform::cellMargins(font()));
 }
 
 TcxLabel::TcxLabel(QWidget* parent, const QString& name, const QString& caption)
     : QLabel(caption, parent) {
     setObjectName(name);
     setTextFormat(Qt::PlainText);
+    setContentsMargins(platform::cellMargins(font()));
     adjustSize();
 }
 
@@ -45,7 +52,10 @@ void TcxLabel::setFont(const QFont& font) { QLabel::setFont(font); }
 
 void TcxLabel::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange) adjustSize();
+    if (event->type() == QEvent::FontChange) {
+        setContentsMargins(platform::cellMargins(font()));
+        adjustSize();
+    }
 }
 
 TMemo::TMemo(QWidget* parent, const QString& name) : QPlainTextEdit(parent) {

@@ -32,6 +32,9 @@ class TLabel : public QLabel {
     Q_OBJECT
 public:
     TLabel(QWidget* parent, const QString& name, const QString& caption = {});
+
+protected:
+    void changeEvent(QEvent* event) override;
 };
 
 // Label that sizes itself to its caption; placed with move(left, top).

@@ -2,18 +2,25 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QRawFont>
 #include <QStringList>
 #include <QtEndian>
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
 
 namespace {
 
-// Cell height (ascent + descent) per pixel of em size.
-double cellRatio(const QFont& font) {
+// Ascent and descent of the character cell per pixel of em size.
+struct CellRatios {
+    double ascent;
+    double descent;
+};
+
+CellRatios cellRatios(const QFont& font) {
     QFont probe(font);
     probe.setPixelSize(100);
     const QRawFont raw = QRawFont::fromFont(probe);
@@ -23,18 +30,28 @@ double cellRatio(const QFont& font) {
         if (os2.size() >= 78) {
             const auto winAscent = qFromBigEndian<quint16>(os2.constData() + 74);
             const auto winDescent = qFromBigEndian<quint16>(os2.constData() + 76);
-            if (winAscent + winDescent > 0) return (winAscent + winDescent) / upem;
+            if (winAscent + winDescent > 0) return {winAscent / upem, winDescent / upem};
         }
         const QByteArray hhea = raw.fontTable("hhea");
         if (hhea.size() >= 8) {
             const auto ascender = qFromBigEndian<qint16>(hhea.constData() + 4);
             const auto descender = qFromBigEndian<qint16>(hhea.constData() + 6);
-            if (ascender - descender > 0) return (ascender - descender) / upem;
+            if (ascender - descender > 0) return {ascender / upem, -descender / upem};
         }
     }
     const QFontMetricsF metrics(probe);
-    const double cell = metrics.ascent() + metrics.descent();
-    return cell > 0 ? cell / 100.0 : 1.0;
+    if (metrics.ascent() + metrics.descent() > 0)
+        return {metrics.ascent() / 100.0, metrics.descent() / 100.0};
+    return {1.0, 0.0};
+}
+
+double cellRatio(const QFont& font) {
+    const CellRatios ratios = cellRatios(font);
+    return ratios.ascent + ratios.descent;
+}
+
+int pixelsOf(const QFont& font) {
+    return font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
 }
 
 }  // namespace
@@ -57,8 +74,15 @@ QFont makeFont(const QString& family, int height) {
 }
 
 int cellHeight(const QFont& font) {
-    const int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
-    return static_cast<int>(std::lround(pixels * cellRatio(font)));
+    return static_cast<int>(std::lround(pixelsOf(font) * cellRatio(font)));
+}
+
+QMargins cellMargins(const QFont& font) {
+    const QFontMetrics qt(font);
+    const int ascent = static_cast<int>(std::lround(pixelsOf(font) * cellRatios(font).ascent));
+    const int top = std::max(0, ascent - qt.ascent());
+    const int bottom = std::max(0, cellHeight(font) - top - qt.height());
+    return QMargins(0, top, 0, bottom);
 }
 
 QFont windowFont() { return makeFont(QStringLiteral("Tahoma"), -11); }

@@ -4,6 +4,7 @@
 // included).
 
 #include <QFont>
+#include <QMargins>
 #include <QString>
 
 namespace platform {
@@ -20,4 +21,9 @@ QFont fieldFont();
 // what a positive height counts. Falls back to the horizontal header, then to Qt's
 // own metrics, for fonts that lack those tables.
 int cellHeight(const QFont& font);
+// Qt may measure a line shorter than the cell (Wine's Tahoma asks for its smaller
+// typographic metrics, which Windows ignores), and the carons of Š, Č and Ž then
+// stand above the line. These margins put the baseline of a line of `font` where
+// Windows puts it, at the cell's ascent, and make the line as tall as the cell.
+QMargins cellMargins(const QFont& font);
 }  // namespace platform

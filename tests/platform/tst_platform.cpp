@@ -84,6 +84,19 @@ private slots:
         QVERIFY(label->width() > small.width() && label->height() > small.height());
     }
 
+    // A label in the window font is as tall as the font's cell (13), with its baseline
+    // where Windows puts it, so the caron of a capital Š stays inside it.
+    void labelHoldsCaron() {
+        TForm form(QStringLiteral("frm"));
+        auto* label = new TcxLabel(form.client(), QStringLiteral("l"), u"Šifra opštine"_qs);
+        const QFontMetrics metrics(label->font());
+        QCOMPARE(label->height(), 13);
+        const QRect text = label->contentsRect();
+        const int baseline = text.top() + (text.height() - metrics.height()) / 2 + metrics.ascent();
+        QVERIFY(baseline + metrics.tightBoundingRect(u"Š"_qs).top() >= 0);
+        QVERIFY(baseline + metrics.descent() <= label->height());
+    }
+
     // An exception thrown in a click handler stops that handler, reaches the default
     // error box and leaves the program working.
     void exceptionInHandlerReachesDefaultErrorBox() {
