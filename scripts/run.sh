@@ -16,6 +16,7 @@ shot="$PWD/build/screenshot.png"
 display=":$(( 90 + RANDOM % 100 ))"
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp &
 xvfb=$!
+app=""
 trap 'kill "$app" "$xvfb" 2>/dev/null || true' EXIT
 for _ in $(seq 50); do
   DISPLAY="$display" xdpyinfo >/dev/null 2>&1 && break
