@@ -1,6 +1,8 @@
 #include "platform/controls.h"
 
 #include <QKeyEvent>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QSet>
 
 #include "platform/fonts.h"
@@ -58,15 +60,39 @@ void TcxLabel::changeEvent(QEvent* event) {
     }
 }
 
-TMemo::TMemo(QWidget* parent, const QString& name) : QPlainTextEdit(parent) {
+TMemo::TMemo(QWidget* parent, const QString& name) : QTextEdit(parent) {
     setObjectName(name);
+    setAcceptRichText(false);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setLineWrapMode(QTextEdit::WidgetWidth);
     setTabChangesFocus(true);
 }
 
-void TMemo::setLines(const QStringList& lines) { setPlainText(lines.join(QLatin1Char('\n'))); }
+void TMemo::setLines(const QStringList& lines) {
+    setPlainText(lines.join(QLatin1Char('\n')));
+    spaceLines();
+}
+
+void TMemo::changeEvent(QEvent* event) {
+    QTextEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange) spaceLines();
+}
+
+// Every paragraph gets the cell height as its line height; paragraphs the user
+// starts later take it over from the one they are split from. Not an edit: the
+// user's undo does not see it.
+void TMemo::spaceLines() {
+    QTextBlockFormat format;
+    format.setLineHeight(platform::cellHeight(font()), QTextBlockFormat::FixedHeight);
+    const bool undo = document()->isUndoRedoEnabled();
+    document()->setUndoRedoEnabled(false);
+    QTextCursor all(document());
+    all.select(QTextCursor::Document);
+    all.mergeBlockFormat(format);
+    document()->setUndoRedoEnabled(undo);
+}
+
 QStringList TMemo::lines() const { return toPlainText().split(QLatin1Char('\n')); }
 
 TcxTextEdit::TcxTextEdit(QWidget* parent, const QString& name) : QLineEdit(parent) {

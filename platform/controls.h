@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QStringList>
 #include <QTabWidget>
@@ -49,13 +49,20 @@ protected:
     void changeEvent(QEvent* event) override;
 };
 
-// Multi-line editable text, word wrap, no scroll bars; Tab moves to the next control.
-class TMemo : public QPlainTextEdit {
+// Multi-line editable plain text, word wrap, no scroll bars; Tab moves to the next
+// control. Lines are spaced by the font's cell height, as on Windows.
+class TMemo : public QTextEdit {
     Q_OBJECT
 public:
     TMemo(QWidget* parent, const QString& name);
     void setLines(const QStringList& lines);
     QStringList lines() const;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void spaceLines();
 };
 
 // Single-line text edit; the result fields use it read-only and centred, with the

@@ -9,7 +9,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTimer>
+#include <QAbstractTextDocumentLayout>
 #include <stdexcept>
 
 #include "support/guitest.h"
@@ -95,6 +97,34 @@ private slots:
         const int baseline = text.top() + (text.height() - metrics.height()) / 2 + metrics.ascent();
         QVERIFY(baseline + metrics.tightBoundingRect(u"Š"_qs).top() >= 0);
         QVERIFY(baseline + metrics.descent() <= label->height());
+    }
+
+    // Memo lines are a cell apart (13 pixels in the window font), also the lines the
+    // user adds; undo takes back the user's typing, not the spacing.
+    void memoLineSpacing() {
+        TForm form(QStringLiteral("frm"));
+        auto* memo = new TMemo(form.client(), QStringLiteral("memo"));
+        memo->setGeometry(8, 8, 298, 137);
+        memo->setLines({u"Žiro"_qs, QString(), u"Šifra"_qs});
+        QVERIFY(guitest::showAndActivate(&form));
+        guitest::click(memo);
+        QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(memo, Qt::Key_Return);
+        QTest::keyClicks(memo, "Kraj");
+        QCOMPARE(memo->lines(), (QStringList{u"Žiro"_qs, "", u"Šifra"_qs, "Kraj"}));
+        // The distance from each line's top to the next line's top.
+        const auto spacings = [memo] {
+            QList<qreal> distances;
+            QAbstractTextDocumentLayout* layout = memo->document()->documentLayout();
+            for (QTextBlock b = memo->document()->begin(); b.next().isValid(); b = b.next())
+                distances << layout->blockBoundingRect(b.next()).top() - layout->blockBoundingRect(b).top();
+            return distances;
+        };
+        QCOMPARE(spacings(), (QList<qreal>{13, 13, 13}));
+        QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(memo->lines(), (QStringList{u"Žiro"_qs, "", u"Šifra"_qs}));
+        QCOMPARE(spacings(), (QList<qreal>{13, 13}));
     }
 
     // An exception thrown in a click handler stops that handler, reaches the default
