@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QScreen>
 #include <QShowEvent>
@@ -20,6 +21,9 @@ public:
         setTextFormat(Qt::PlainText);
         setDefaultButton(QMessageBox::Ok);
         setEscapeButton(QMessageBox::Ok);
+        // A plain "OK", as a system message box has it: some desktop themes put a
+        // picture on dialog buttons.
+        button(QMessageBox::Ok)->setIcon(QIcon());
     }
 
 protected:

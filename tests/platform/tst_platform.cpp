@@ -1,6 +1,7 @@
 // The controls layer on its own: fonts, the default error box, result boxes, buttons,
 // menus' accelerators and the image control.
 
+#include <QAbstractButton>
 #include <QClipboard>
 #include <QFontInfo>
 #include <QLineEdit>
@@ -224,7 +225,8 @@ private slots:
             bool found = false;
             QString caption, text;
             int icon = -1, buttons = 0;
-            bool okIsDefault = false, plain = false, centred = false;
+            bool okIsDefault = false, plain = false, centred = false, okHasIcon = true;
+            QString okText;
         } seen;
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -235,6 +237,8 @@ private slots:
             seen.icon = box->icon();
             seen.buttons = int(box->buttons().size());
             seen.okIsDefault = box->defaultButton() == box->button(QMessageBox::Ok);
+            seen.okText = box->button(QMessageBox::Ok)->text();
+            seen.okHasIcon = !box->button(QMessageBox::Ok)->icon().isNull();
             seen.plain = box->textFormat() == Qt::PlainText;
             const QRect area = owner.screen()->availableGeometry();
             seen.centred = (box->frameGeometry().center() - area.center()).manhattanLength() <= 2;
@@ -254,6 +258,8 @@ private slots:
         QCOMPARE(seen.text, shown);
         QCOMPARE(seen.buttons, 1);
         QVERIFY(seen.okIsDefault);
+        QCOMPARE(seen.okText, QStringLiteral("OK"));
+        QVERIFY(!seen.okHasIcon);
         QVERIFY(seen.plain);
         QVERIFY(seen.centred);
         QCOMPARE(answer, int(QMessageBox::Ok));
