@@ -90,11 +90,8 @@ class TestRacun : public QObject {
 
 private slots:
     void initTestCase() {
-        Application->CreateForm(frmGlavni);
-        Application->CreateForm(frmProvera);
-        Application->CreateForm(frmracun);
-        Application->CreateForm(frmAbout);
-        QVERIFY(guitest::showAndActivate(frmGlavni));
+        guitest::startProgram();
+        QVERIFY(guitest::showMainForm());
         QVERIFY(guitest::showAndActivate(frmracun));
     }
 

@@ -14,8 +14,7 @@
 #include "ui/uGlavni.h"
 #include "ui/uProvera.h"
 #include "ui/uRacun.h"
-
-#include "resources/resources.h"
+#include "ui/startup.h"
 
 namespace guitest {
 
@@ -32,18 +31,12 @@ inline bool showAndActivate(TForm* form) {
     return QTest::qWaitForWindowActive(form);
 }
 
-// Sets the application up and creates the four windows exactly as the program's
-// start-up does (destroying any windows an earlier test created). Nothing is shown:
-// call showMainForm() for what Run() shows.
+// Sets the application up and creates the four windows with the program's own
+// start-up (destroying any windows an earlier test created). Nothing is shown: call
+// showMainForm() for what Run() shows.
 inline void startProgram() {
     Application->DestroyForms();
-    QApplication::setWindowIcon(resources::applicationIcon());
-    Application->MainFormOnTaskBar = true;
-    Application->Title = QStringLiteral("Kontrolni Broj");
-    Application->CreateForm(frmGlavni);
-    Application->CreateForm(frmProvera);
-    Application->CreateForm(frmracun);
-    Application->CreateForm(frmAbout);
+    ui::startUp();
 }
 
 // Shows the main window as Application->Run() does, without entering the loop.
