@@ -99,6 +99,7 @@ private slots:
     void initialState() {
         Tfrmracun* f = frmracun;
         QCOMPARE(f->cxPageControl1->activePage(), f->cxTabSheet1);
+        QCOMPARE(f->focusWidget(), f->Button1);  // first in the keyboard order
         QCOMPARE(f->cxcb_sudija->text(), QStringLiteral("Sudija"));
         QCOMPARE(f->cxcb_sudija->itemIndex(), 0);
         QCOMPARE(f->cxcb_sudija->count(), 13);
