@@ -1,8 +1,8 @@
 #include "platform/controls.h"
 
 #include <QKeyEvent>
-#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QSet>
 
 #include "platform/fonts.h"
@@ -38,10 +38,7 @@ void TLabel::changeEvent(QEvent* event) {
 }
 
 TcxLabel::TcxLabel(QWidget* parent, const QString& name, const QString& caption)
-    : QLabel(caption, parent) {
-    setObjectName(name);
-    setTextFormat(Qt::PlainText);
-    setContentsMargins(platform::cellMargins(font()));
+    : TLabel(parent, name, caption) {
     adjustSize();
 }
 
@@ -50,14 +47,9 @@ void TcxLabel::setCaption(const QString& caption) {
     adjustSize();
 }
 
-void TcxLabel::setFont(const QFont& font) { QLabel::setFont(font); }
-
 void TcxLabel::changeEvent(QEvent* event) {
-    QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange) {
-        setContentsMargins(platform::cellMargins(font()));
-        adjustSize();
-    }
+    TLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange) adjustSize();
 }
 
 TMemo::TMemo(QWidget* parent, const QString& name) : QTextEdit(parent) {

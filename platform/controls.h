@@ -38,12 +38,11 @@ protected:
 };
 
 // Label that sizes itself to its caption; placed with move(left, top).
-class TcxLabel : public QLabel {
+class TcxLabel : public TLabel {
     Q_OBJECT
 public:
     TcxLabel(QWidget* parent, const QString& name, const QString& caption = {});
     void setCaption(const QString& caption);
-    void setFont(const QFont& font);
 
 protected:
     void changeEvent(QEvent* event) override;
