@@ -1,5 +1,6 @@
 #include "platform/fonts.h"
 
+#include <QDir>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -54,12 +55,28 @@ int pixelsOf(const QFont& font) {
     return font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
 }
 
+// Where the Tahoma files are when the font database does not list the family.
+// Windows has Tahoma among its own fonts; the offscreen platform's database does not
+// see system fonts, so there it is registered from the system's fonts folder. On
+// other systems the metric-compatible Tahoma of Wine's fonts (fonts-wine) is used.
+QString tahomaFolder() {
+#ifdef Q_OS_WIN
+    QString windows = qEnvironmentVariable("SystemRoot");
+    if (windows.isEmpty()) windows = qEnvironmentVariable("windir");
+    if (windows.isEmpty()) windows = QStringLiteral("C:/Windows");
+    return QDir::fromNativeSeparators(windows) + QStringLiteral("/Fonts/");
+#else
+    return QStringLiteral("/usr/share/wine/fonts/");
+#endif
+}
+
 }  // namespace
 
 void ensureTahoma() {
     if (QFontDatabase::families().contains(QStringLiteral("Tahoma"))) return;
-    QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));
-    QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/tahomabd.ttf"));
+    const QString folder = tahomaFolder();
+    QFontDatabase::addApplicationFont(folder + QStringLiteral("tahoma.ttf"));
+    QFontDatabase::addApplicationFont(folder + QStringLiteral("tahomabd.ttf"));
 }
 
 QFont makeFont(const QString& family, int height) {

@@ -8,8 +8,9 @@
 #include <QString>
 
 namespace platform {
-// Makes sure a font family "Tahoma" is there (registers Wine's metric-compatible
-// Tahoma when the system has none). Called by the application object.
+// Makes sure a font family "Tahoma" is there: when the font database has none, it
+// registers the Windows system's Tahoma on Windows and Wine's metric-compatible
+// Tahoma elsewhere. Called by the application object.
 void ensureTahoma();
 QFont makeFont(const QString& family, int height);
 // Tahoma, height -11: the windows' font.

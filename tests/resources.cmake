@@ -13,3 +13,11 @@ target_compile_definitions(resources_rc_test PRIVATE
   KB_RC_FILE="${PROJECT_SOURCE_DIR}/resources/KontrolniBroj.rc"
   KB_RES_FILE="${CMAKE_CURRENT_BINARY_DIR}/KontrolniBroj.res"
 )
+
+# The resources as compiled into the Windows program: icon, version block, manifest,
+# read from the .exe on the build machine.
+if(CMAKE_CROSSCOMPILING AND WIN32)
+  add_test(NAME exe_resources
+    COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/resources/exe_resources.sh
+            $<TARGET_FILE:KontrolniBroj> ${PROJECT_SOURCE_DIR}/resources/KontrolniBroj.ico)
+endif()

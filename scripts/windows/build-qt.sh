@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Builds a minimal shared Qt for 64-bit Windows (mingw-w64, posix threads) from
+# Debian's qt6-base source, with Debian's own Qt as the host Qt (moc, rcc, uic).
+# Usage: build-qt.sh CACHE_DIR; prints the install prefix on its last line.
+# The result is kept in CACHE_DIR and reused while the Qt version and this recipe
+# are the same.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+cache=$1
+version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+toolchain="$here/../../cmake/mingw-w64.cmake"
+# The recipe: this script and the compilers the toolchain file names (other changes
+# to the toolchain file do not touch Qt and do not start a new build of it).
+recipe=$(cat "$0" <(grep -E '^set\(CMAKE_(SYSTEM_|C_COMPILER|CXX_COMPILER|RC_COMPILER)|KB_MINGW_TRIPLET ' "$toolchain") |
+         sha256sum | cut -c1-12)
+prefix="$cache/qt-${version//[^A-Za-z0-9.]/_}-mingw64-$recipe"
+if [ -f "$prefix/.kb-complete" ]; then
+  echo "$prefix"
+  exit 0
+fi
+
+src="$cache/qt6-base-src"
+bash "$here/qt-source.sh" "$src" >&2
+build="$cache/qt-build-$recipe"
+rm -rf "$build" "$prefix"
+host_prefix=$(qmake6 -query QT_HOST_PREFIX)
+host_cmake="$(qmake6 -query QT_HOST_LIBS)/cmake"
+
+started=$(date +%s)
+features=(
+  # What the program and its tests use: Core, Gui, Widgets, Test; the windows,
+  # offscreen and minimal platforms, the windowsvista style, PNG and ICO.
+  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_xml=OFF
+  -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_dbus=OFF
+  -DINPUT_opengl=no -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF
+  -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_tabletevent=OFF
+  # Direct2D off; the DirectWrite font database is built only with it.
+  -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF
+  -DFEATURE_freetype=OFF -DFEATURE_fontconfig=OFF -DFEATURE_zstd=OFF
+  -DFEATURE_pkg_config=OFF
+  -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_pcre2=OFF
+  -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_doubleconversion=OFF
+  -DFEATURE_system_libb2=OFF
+)
+cmake -S "$src" -B "$build" -G Ninja \
+  -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+  -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_INSTALL_PREFIX="$prefix" \
+  -DQT_HOST_PATH="$host_prefix" \
+  -DQT_HOST_PATH_CMAKE_DIR="$host_cmake" \
+  -DBUILD_SHARED_LIBS=ON \
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
+  -DQT_BUILD_TOOLS_WHEN_CROSSCOMPILING=OFF \
+  "${features[@]}" >&2
+cmake --build "$build" >&2
+cmake --install "$build" >&2
+rm -rf "$build"
+echo "built in $(( $(date +%s) - started )) s" > "$prefix/.kb-complete"
+echo "Qt for Windows $(cat "$prefix/.kb-complete") into $prefix" >&2
+echo "$prefix"

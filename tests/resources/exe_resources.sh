@@ -1,0 +1,48 @@
+#!/bin/sh
+# The resources of the built Windows program: exe_resources.sh PROGRAM.exe ICON.ico
+# The icon group MAINICON holds the images of the .ico, the version block says
+# 1.2.0.2, and the manifest is the program's.
+set -eu
+exe=$1
+ico=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failed=0
+fail() { echo "FAIL: $*"; failed=1; }
+
+wrestool -l "$exe" > "$work/list"
+cat "$work/list"
+grep -q -- "--type=14 --name='MAINICON'" "$work/list" || fail "no icon group MAINICON"
+grep -q -- "--type=16 --name=1 " "$work/list" || fail "no version block 1"
+grep -q -- "--type=24 --name=1 " "$work/list" || fail "no manifest 1"
+
+# The icon, rebuilt from the group and its images, has the same images as the .ico.
+wrestool -x --type=14 --name=MAINICON "$exe" > "$work/main.ico"
+icotool -l "$work/main.ico" | sed 's/--index=[0-9]* //' | sort > "$work/exe-icons"
+icotool -l "$ico" | sed 's/--index=[0-9]* //' | sort > "$work/ico-icons"
+diff "$work/ico-icons" "$work/exe-icons" || fail "the icon differs from $ico"
+icotool -x -o "$work/exe" "$work/main.ico"
+icotool -x -o "$work/ico" "$ico"
+for picture in "$work"/ico/*; do
+  mine="$work/exe/$(basename "$picture" | sed 's/^ico/main/')"
+  cmp -s "$picture" "$mine" || fail "image $(basename "$picture") differs"
+done
+
+# The version block, its UTF-16 texts read as plain ASCII.
+wrestool -x --raw --type=16 --name=1 "$exe" | tr -d '\000' > "$work/version"
+for text in VS_VERSION_INFO FileVersion 1.2.0.2 ProductVersion 1.0.0.0 Translation; do
+  grep -aq "$text" "$work/version" || fail "the version block lacks $text"
+done
+# FILEVERSION and PRODUCTVERSION 1,2,0,2 in the fixed part (0xFEEF04BD).
+wrestool -x --raw --type=16 --name=1 "$exe" | od -An -tx1 -v | tr -d ' \n' > "$work/hex"
+grep -q "bd04effe0000010002000100020000000200010002000000" "$work/hex" ||
+  fail "the fixed version numbers are not 1.2.0.2"
+
+wrestool -x --raw --type=24 --name=1 "$exe" > "$work/manifest"
+grep -q 'name="PrekrsajniSudKalnor.KontrolniBroj" version="1.2.0.2"' "$work/manifest" ||
+  fail "the manifest is not the program's"
+grep -q 'Microsoft.Windows.Common-Controls' "$work/manifest" ||
+  fail "the manifest does not ask for the common controls 6"
+
+[ "$failed" -eq 0 ] && echo "All resources of $exe are as expected."
+exit "$failed"
