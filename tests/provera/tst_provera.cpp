@@ -208,6 +208,23 @@ private slots:
         QCOMPARE(boxTexts(), (QStringList{"Neispravan račun", "Neispravan račun"}));
     }
 
+    // Typed in and erased again, the 000- left behind is the user's: "Proveri" is
+    // refused with the validation error and the field keeps its text and the focus.
+    void accountTypedAndErased() {
+        choosePage(2);
+        guitest::click(f()->cxme_ZR);
+        guitest::click(f()->bZR);
+        QCOMPARE(f()->cxme_ZR->text(), QStringLiteral("000-"));
+        guitest::click(f()->cxme_ZR);
+        QTest::keyClick(f()->cxme_ZR, Qt::Key_End);
+        type(QStringLiteral("1"));
+        QTest::keyClick(f()->cxme_ZR, Qt::Key_Backspace);
+        guitest::click(f()->bZR);
+        QTRY_COMPARE(boxTexts(), (QStringList{"Neispravan račun", "The edit value is invalid."}));
+        QCOMPARE(f()->cxme_ZR->text(), QStringLiteral("000-"));
+        QCOMPARE(f()->focusWidget(), f()->cxme_ZR);
+    }
+
     // Going to another page leaves the account field like any other control does:
     // the number is widened then, and checked widened on coming back.
     void accountLeftForAnotherPage() {
