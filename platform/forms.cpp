@@ -10,6 +10,7 @@
 
 #include "platform/controls.h"
 #include "platform/fonts.h"
+#include "platform/windowframe.h"
 
 TForm::TForm(const QString& name) : client_(new QWidget(this)) {
     setObjectName(name);
@@ -126,6 +127,8 @@ void TForm::showEvent(QShowEvent* event) {
             if (windowHandle() && main->windowHandle())
                 windowHandle()->setTransientParent(main->windowHandle());
         }
+        platform::setFixedFrame(this, main == this ? platform::FrameKind::MainWindow
+                                                   : platform::FrameKind::Window);
         platform::invoke(OnShow, this);
         focusFirstControl();
     }
