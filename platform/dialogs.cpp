@@ -11,7 +11,6 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QWidget>
-#include <QWindow>
 
 #include "platform/windowframe.h"
 
@@ -64,16 +63,11 @@ private:
         buttons->setMinimumWidth(captionWidth(windowTitle()) - margins.left() - margins.right());
     }
 
-    // Before the box is shown, so that it appears in its place: the frame's margins
-    // are those the window manager announces, else those the window system already
-    // knows, else those of the owner's frame.
+    // Before the box is shown, so that it appears in its place.
     void place() {
         QScreen* screen = owner_ ? owner_->screen() : QGuiApplication::primaryScreen();
         if (!screen) return;
-        QMargins margins = platform::announcedFrameMargins(this).value_or(QMargins());
-        if (margins.isNull() && windowHandle()) margins = windowHandle()->frameMargins();
-        if (margins.isNull() && owner_ && owner_->windowHandle())
-            margins = owner_->windowHandle()->frameMargins();
+        const QMargins margins = platform::frameMarginsFor(this, owner_);
         QRect frame(QPoint(), size().grownBy(margins));
         frame.moveCenter(screen->availableGeometry().center());
         setGeometry(frame.marginsRemoved(margins));

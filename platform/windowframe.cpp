@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 #include <QtGui/qtguiglobal.h>
 
 // X11 support needs the xcb headers (found by the build) and a Qt built for xcb.
@@ -139,5 +140,13 @@ void setFixedFrame(QWidget*, FrameKind) {}
 std::optional<QMargins> announcedFrameMargins(QWidget*) { return std::nullopt; }
 
 #endif
+
+QMargins frameMarginsFor(QWidget* window, const QWidget* like) {
+    if (const std::optional<QMargins> announced = announcedFrameMargins(window)) return *announced;
+    if (window->windowHandle() && !window->windowHandle()->frameMargins().isNull())
+        return window->windowHandle()->frameMargins();
+    if (like && like->windowHandle()) return like->windowHandle()->frameMargins();
+    return {};
+}
 
 }  // namespace platform

@@ -22,6 +22,11 @@ enum class FrameKind {
 // it before each showing: Qt writes its own hints when it creates the window.
 void setFixedFrame(QWidget* window, FrameKind kind);
 
+// The margins of the frame `window` (created, not yet shown) is going to get: as the
+// window manager announces them, else as the window system already knows them, else
+// those of `like`, a window on screen with a frame of the same kind.
+QMargins frameMarginsFor(QWidget* window, const QWidget* like);
+
 // The margins of the frame the window manager is going to put around `window`
 // (created, not yet shown), as it announces them when asked; none when the window
 // system cannot tell before the window is shown. Waits briefly for the answer.

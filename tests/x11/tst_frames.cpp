@@ -104,6 +104,27 @@ private slots:
         QVERIFY(guitest::showMainForm());
     }
 
+    // Windows too are centred as a whole: the main window on the desktop, a secondary
+    // window on the main window the first time it is shown.
+    void windowsStandCentredTheFirstTime() {
+        std::optional<QRect> main, about;
+        QTRY_VERIFY((main = frameOnScreen(frmGlavni)).has_value());
+        const QPoint desktop = frmGlavni->screen()->virtualGeometry().center();
+        QVERIFY2(std::abs(main->center().x() - desktop.x()) <= 1 &&
+                     std::abs(main->center().y() - desktop.y()) <= 1,
+                 qPrintable(QStringLiteral("main window at %1,%2 %3x%4")
+                                .arg(main->x()).arg(main->y())
+                                .arg(main->width()).arg(main->height())));
+        QVERIFY(guitest::showAndActivate(frmAbout));
+        QTRY_VERIFY((about = frameOnScreen(frmAbout)).has_value());
+        QVERIFY2(std::abs(about->center().x() - main->center().x()) <= 1 &&
+                     std::abs(about->center().y() - main->center().y()) <= 1,
+                 qPrintable(QStringLiteral("About window at %1,%2 %3x%4")
+                                .arg(about->x()).arg(about->y())
+                                .arg(about->width()).arg(about->height())));
+        frmAbout->Close();
+    }
+
     // The frames are of fixed size: no window is resized by dragging or shows resize
     // handles; the secondary windows have no maximise function, while the main window
     // keeps its maximise, which openbox grants only together with resizing.
@@ -197,7 +218,7 @@ private slots:
     void boxStandsCentredEveryTime() {
         QVERIFY(guitest::showAndActivate(frmracun));
         const QPoint centre = frmracun->screen()->availableGeometry().center();
-        constexpr int kTimes = 12;
+        constexpr int kTimes = 20;
         for (int i = 0; i < kTimes; ++i) {
             std::optional<QRect> first, settled;
             int steady = 0;
