@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <QtGui/qtguiglobal.h>
+#include <optional>
 
 // X11 support needs the xcb headers (found by the build) and a Qt built for xcb.
 #if defined(KB_HAVE_XCB) && QT_CONFIG(xcb)
@@ -106,6 +107,11 @@ void setFixedFrame(QWidget* window, FrameKind kind) {
     xcb_flush(c);
 }
 
+namespace {
+
+// The margins of the frame the window manager is going to put around `window`
+// (created, not yet shown), as it announces them when asked; none when it cannot
+// tell. Waits briefly for the answer.
 std::optional<QMargins> announcedFrameMargins(QWidget* window) {
     xcb_connection_t* c = x11Connection();
     if (!c || !window->isWindow() || !windowManagerSupports(c, "_NET_REQUEST_FRAME_EXTENTS"))
@@ -134,10 +140,15 @@ std::optional<QMargins> announcedFrameMargins(QWidget* window) {
     return std::nullopt;
 }
 
+}  // namespace
+
 #else  // no X11: the native frame as it is
 
 void setFixedFrame(QWidget*, FrameKind) {}
+
+namespace {
 std::optional<QMargins> announcedFrameMargins(QWidget*) { return std::nullopt; }
+}  // namespace
 
 #endif
 
