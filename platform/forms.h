@@ -53,7 +53,6 @@ protected:
 
 private:
     bool isMainForm() const;
-    QSize frameSizeFor(QSize size) const;
     void placeFirstTime();
     void applySizeLimits();
     void focusFirstControl();
