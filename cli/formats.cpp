@@ -1,5 +1,6 @@
 #include "cli/formats.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "cli/text.h"
@@ -13,29 +14,23 @@ Format::Format(std::initializer_list<Part> parts) {
 
 // The parts are read in order, each taking as many characters as it may: digits up
 // to their most, a dash once. Neighbouring parts never take the same kind of
-// character, so a character that the current part cannot take belongs to the next
-// one, if the current part has had its fewest.
+// character, so a character that a part cannot take belongs to the next one, if that
+// part has had its fewest; else it is refused.
 Format::Scan Format::scan(std::string_view text) const {
-    std::size_t part = 0;
-    unsigned taken = 0;  // characters taken by the current part
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        for (;;) {
-            if (part == count_) return {i, false};
-            const Part& p = parts_[part];
-            const bool fits = p.dash ? c == p.dash : c >= '0' && c <= '9';
-            if (fits && taken < p.most) {
-                ++taken;
-                break;
-            }
-            if (taken < p.least) return {i, false};
-            ++part;
-            taken = 0;
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    for (std::size_t p = 0; p < count_; ++p) {
+        const Part& part = parts_[p];
+        const std::size_t start = i;
+        if (part.dash) {
+            if (i < n && text[i] == part.dash) ++i;
+        } else {
+            const std::size_t end = std::min(n, i + part.most);
+            while (i < end && text[i] >= '0' && text[i] <= '9') ++i;
         }
+        if (i - start < part.least) return {i, false};
     }
-    for (; part < count_; ++part, taken = 0)
-        if (taken < parts_[part].least) return {text.size(), false};
-    return {text.size(), true};
+    return {i, i == n};
 }
 
 std::size_t Format::refused(std::string_view text) const { return scan(text).stop; }

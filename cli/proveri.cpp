@@ -41,11 +41,14 @@ bool proveri(Vrsta vrsta, std::string_view broj, Mesto m, std::string& out) {
         return false;
     }
     std::u16string text = toU16(broj);
-    if (vrsta == Vrsta::Racun && !text.empty()) text = engine::prosiriRacun(text);
-    if (vrsta == Vrsta::Racun)
+    // An account number typed short is checked, and shown, in its full form, as the
+    // field rewrites it on leaving; one in full form is already as the field leaves it.
+    if (vrsta == Vrsta::Racun && !text.empty() && text.size() < 20) {
+        text = engine::prosiriRacun(text);
         out += toAscii(text);
-    else
+    } else {
         out += broj;
+    }
     try {
         const bool ispravan = p.rule(std::move(text));
         out += ispravan ? "\tispravan\n" : "\tneispravan\n";

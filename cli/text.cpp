@@ -76,11 +76,7 @@ std::string describeCharAt(std::string_view text, std::size_t at) {
     return code;
 }
 
-std::u16string toU16(std::string_view ascii) {
-    std::u16string out(ascii.size(), u'\0');
-    for (std::size_t i = 0; i < ascii.size(); ++i) out[i] = static_cast<unsigned char>(ascii[i]);
-    return out;
-}
+std::u16string toU16(std::string_view ascii) { return {ascii.begin(), ascii.end()}; }
 
 std::string toAscii(const std::u16string& text) {
     std::string out(text.size(), '\0');
