@@ -17,7 +17,7 @@ constexpr int kUsage = 2;
 
 const char* const kOpis =
     "kontrolni-broj-cli - provera kontrolnih brojeva i sastavljanje poziva na broj (model 97),\n"
-    "po istim pravilima kao prozori programa Kontrolni Broj.";
+    "po istim pravilima kao prozori programa Kontrolni Broj.\n";
 
 const std::string kProveriTekst =
     "Komanda proveri daje za svaki broj jedan red: broj kako je proveren (račun u punom\n"
@@ -27,17 +27,28 @@ const std::string kProveriTekst =
     "kontrolni broj, crtica po želji, pa do 15 cifara.\n";
 
 const std::string kIzracunajTekst =
-    "Komanda izracunaj ispisuje poziv na broj, npr. 97-92-116312314. Uz --csv čita\n"
-    "tabelu sa standardnog ulaza (zaglavlje sa nazivima kolona sudija, predmet, godina;\n"
-    "opstina, predmet, godina; ili broj, polja odvojena zarezom ili tačkom-zarezom) i\n"
-    "ispisuje je sa dodatom kolonom poziv_na_broj.\n";
+    "Komanda izracunaj ispisuje poziv na broj, npr. 97-92-116312314:\n"
+    "\n"
+    "  izracunaj sud --sudija 1-12 --predmet N --godina N\n"
+    "\n"
+    "  izracunaj odeljenje --opstina 026|027 --predmet N --godina N\n"
+    "\n"
+    "  izracunaj slobodan CIFRE\n"
+    "\n"
+    "Predmet ima do 5 cifara, godina do 2, slobodan broj do 20. Uz --csv, umesto\n"
+    "opcija, čita tabelu sa standardnog ulaza (zaglavlje sa nazivima kolona sudija,\n"
+    "predmet, godina; opstina, predmet, godina; ili broj, polja odvojena zarezom ili\n"
+    "tačkom-zarezom) i ispisuje je sa dodatom kolonom poziv_na_broj.\n";
 
 const std::string kPrimeri =
     "\n"
     "Primeri:\n"
     "  kontrolni-broj-cli proveri jmbg 0101990710008 1234567890123\n"
+    "\n"
     "  kontrolni-broj-cli proveri racun < racuni.txt\n"
+    "\n"
     "  kontrolni-broj-cli izracunaj sud --sudija 3 --predmet 123 --godina 14\n"
+    "\n"
     "  kontrolni-broj-cli izracunaj odeljenje --csv < predmeti.csv\n";
 
 const std::string kStatus =
@@ -195,6 +206,7 @@ int run(int argc, char** argv) {
     } catch (const CLI::CallForHelp&) {
         std::fputs(app.help().c_str(), stdout);
         return 0;
+
     } catch (const CLI::CallForVersion& e) {
         std::printf("%s\n", e.what());
         return 0;
