@@ -97,12 +97,16 @@ struct Izracunaj {
     std::vector<CLI::Option*> opcije;
 };
 
+// A subcommand: its name, what it selects and its line in the help.
+template <class Izbor>
+struct Podkomanda {
+    const char* ime;
+    Izbor izbor;
+    const char* opis;
+};
+
 void dodajProveri(CLI::App& proveri, std::vector<Proveri>& vrste) {
-    const struct {
-        const char* ime;
-        cli::Vrsta vrsta;
-        const char* opis;
-    } kVrste[] = {
+    const Podkomanda<cli::Vrsta> kVrste[] = {
         {"jmbg", cli::Vrsta::Jmbg, "JMBG, 13 cifara"},
         {"pib", cli::Vrsta::Pib, "PIB, 9 cifara"},
         {"racun", cli::Vrsta::Racun, "žiro račun, 000-0000000000000-00 (srednji deo može biti kraći)"},
@@ -110,7 +114,7 @@ void dodajProveri(CLI::App& proveri, std::vector<Proveri>& vrste) {
     };
     vrste.reserve(std::size(kVrste));
     for (const auto& v : kVrste) {
-        vrste.push_back({proveri.add_subcommand(v.ime, v.opis), v.vrsta, {}});
+        vrste.push_back({proveri.add_subcommand(v.ime, v.opis), v.izbor, {}});
         vrste.back().app->group("Vrste brojeva");
         vrste.back().app->add_option("BROJ", vrste.back().brojevi, "brojevi za proveru")
             ->type_name("");
@@ -118,11 +122,7 @@ void dodajProveri(CLI::App& proveri, std::vector<Proveri>& vrste) {
 }
 
 void dodajIzracunaj(CLI::App& izracunaj, std::vector<Izracunaj>& nacini) {
-    const struct {
-        const char* ime;
-        cli::Nacin nacin;
-        const char* opis;
-    } kNacini[] = {
+    const Podkomanda<cli::Nacin> kNacini[] = {
         {"sud", cli::Nacin::Sud, "poziv za sud: sudija, broj predmeta i godina"},
         {"odeljenje", cli::Nacin::Odeljenje, "poziv za odeljenje: opština 026 ili 027, predmet i godina"},
         {"slobodan", cli::Nacin::Slobodan, "poziv za bilo koji broj do 20 cifara"},
@@ -138,15 +138,15 @@ void dodajIzracunaj(CLI::App& izracunaj, std::vector<Izracunaj>& nacini) {
     };
     nacini.reserve(std::size(kNacini));
     for (const auto& n : kNacini) {
-        nacini.push_back({izracunaj.add_subcommand(n.ime, n.opis), n.nacin, false, {}, {}});
+        nacini.push_back({izracunaj.add_subcommand(n.ime, n.opis), n.izbor, false, {}, {}});
         Izracunaj& z = nacini.back();
         z.app->group("Načini");
         z.app->add_flag("--csv", z.csv, "tabela slučajeva sa standardnog ulaza");
-        const auto& imena = cli::kolone(n.nacin);
+        const auto& imena = cli::kolone(n.izbor);
         z.vrednosti.resize(imena.size());
         for (std::size_t i = 0; i < imena.size(); ++i) {
             const std::string ime(imena[i]);
-            if (n.nacin == cli::Nacin::Slobodan) {
+            if (n.izbor == cli::Nacin::Slobodan) {
                 z.opcije.push_back(z.app->add_option("CIFRE", z.vrednosti[i], "cifre, do 20")
                                        ->type_name(""));
                 continue;

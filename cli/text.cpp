@@ -70,7 +70,12 @@ std::string shown(std::string_view text) {
 std::string describeCharAt(std::string_view text, std::size_t at) {
     char32_t cp = 0;
     const std::size_t n = sequenceAt(text, at, &cp);
-    if (n != 0 && !isControl(cp)) return "'" + std::string(text.substr(at, n)) + "'";
+    if (n != 0 && !isControl(cp)) {
+        std::string quoted(1, '\'');
+        quoted.append(text.substr(at, n));
+        quoted += '\'';
+        return quoted;
+    }
     char code[16];
     std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(cp));
     return code;
