@@ -24,11 +24,12 @@ install(FILES ${kb_mingw_dlls} DESTINATION .)
 
 # An installation made with stripping (CPack's, below) strips the libraries too:
 # the run-time and Qt libraries carry their symbol tables otherwise.
+install(CODE "set(kb_strip \"${CMAKE_STRIP}\")")
 install(CODE [[
   if(CMAKE_INSTALL_DO_STRIP)
     file(GLOB_RECURSE kb_dlls "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/*.dll")
     foreach(dll IN LISTS kb_dlls)
-      execute_process(COMMAND "${CMAKE_STRIP}" --strip-unneeded "${dll}"
+      execute_process(COMMAND "${kb_strip}" --strip-unneeded "${dll}"
                       COMMAND_ERROR_IS_FATAL ANY)
     endforeach()
   endif()

@@ -24,6 +24,12 @@ cpack --config build-windows/CPackConfig.cmake -B build-windows
 installer=$(ls build-windows/KontrolniBroj-*-win64.exe)
 echo "Installer: $installer ($(du -h "$installer" | cut -f1))"
 
+# The tests run from the build folder: Wine finds the Qt libraries and the compiler's
+# run-time through WINEPATH. The installed program gets neither: it must bring its own.
+winepath=$(printf 'Z:%s;' "$KB_QT_PREFIX/bin" \
+  "$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")" \
+  "$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")")
 bash scripts/windows/wine-session.sh bash -c '
-  ctest --preset windows "$@" &&
-  bash scripts/windows/try-installer.sh "$0" build-windows/installed.png' "$installer" "$@"
+  WINEPATH=${0//\//\\} ctest --preset windows "${@:2}" &&
+  bash scripts/windows/try-installer.sh "$1" build-windows/installed.png' \
+  "$winepath" "$installer" "$@"

@@ -36,7 +36,8 @@ features=(
   -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_tabletevent=OFF
   # Direct2D off; the DirectWrite font database is built only with it.
   -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF
-  -DFEATURE_freetype=OFF -DFEATURE_fontconfig=OFF -DFEATURE_zstd=OFF
+  # FreeType (bundled) is what the offscreen platform draws text with.
+  -DFEATURE_system_freetype=OFF -DFEATURE_fontconfig=OFF -DFEATURE_zstd=OFF
   -DFEATURE_pkg_config=OFF
   -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_pcre2=OFF
   -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_doubleconversion=OFF

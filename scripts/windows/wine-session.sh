@@ -38,4 +38,7 @@ for font in tahoma.ttf tahomabd.ttf marlett.ttf; do
   [ -f "$fonts/$font" ] || cp "/usr/share/wine/fonts/$font" "$fonts/"
 done
 wineserver -p  # one server for every program of the session
+# The first program starts Wine's services, which then live as long as the server:
+# started here, they hold none of the command's output pipes open.
+wineboot </dev/null >/dev/null 2>&1
 "$@"
