@@ -11,19 +11,34 @@ TApplication* Application = nullptr;
 
 namespace platform {
 
+namespace {
+QString messageOf(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("Unknown error");
+    }
+}
+}  // namespace
+
+void reportEscaped(std::exception_ptr error) noexcept {
+    if (!error || !Application) return;
+    // The box is the last resort: should showing it fail as well, there is nowhere
+    // left to report to, and the program goes on.
+    try {
+        Application->ShowException(messageOf(error));
+    } catch (...) {
+    }
+}
+
 void invoke(const TNotifyEvent& handler, QObject* sender) {
-    if (!handler) return;
-    invoke([&] { handler(sender); });
+    if (handler) guarded([&] { handler(sender); });
 }
 
 void invoke(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const std::exception& e) {
-        if (Application) Application->ShowException(QString::fromUtf8(e.what()));
-    } catch (...) {
-        if (Application) Application->ShowException(QStringLiteral("Unknown error"));
-    }
+    if (action) guarded(action);
 }
 
 }  // namespace platform
@@ -78,14 +93,14 @@ void TApplication::ShowException(const QString& message) {
     platform::showBox({platform::BoxKind::DefaultError, Title, text});
 }
 
+// The program's own code catches at its own boundaries (platform::guarded); this is
+// the last line, for code that slipped through.
 bool TApplication::notify(QObject* receiver, QEvent* event) {
     try {
         if (TcxMaskEdit::applicationFilter(receiver, event)) return true;
         return QApplication::notify(receiver, event);
-    } catch (const std::exception& e) {
-        ShowException(QString::fromUtf8(e.what()));
     } catch (...) {
-        ShowException(QStringLiteral("Unknown error"));
+        platform::reportEscaped(std::current_exception());
     }
     return false;
 }

@@ -8,6 +8,8 @@
 #include <QShowEvent>
 #include <QWidget>
 
+#include "platform/application.h"
+
 namespace platform {
 namespace {
 
@@ -27,7 +29,10 @@ public:
     }
 
 protected:
-    void showEvent(QShowEvent* event) override {
+    void showEvent(QShowEvent* e) override { platform::guarded([&] { handleShow(e); }); }
+
+private:
+    void handleShow(QShowEvent* event) {
         QMessageBox::showEvent(event);  // lays the box out and sizes it
         if (event->spontaneous()) return;
         QScreen* screen = owner_ ? owner_->screen() : QGuiApplication::primaryScreen();
@@ -39,7 +44,6 @@ protected:
         move(placed.topLeft());
     }
 
-private:
     QWidget* owner_;
 };
 
