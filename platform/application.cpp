@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "platform/dialogs.h"
+#include "platform/environment.h"
 #include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/maskedit.h"
@@ -43,7 +44,16 @@ void invoke(const std::function<void()>& action) {
 
 }  // namespace platform
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+namespace {
+// The surroundings are set before QApplication starts looking at them.
+int& withEnvironmentPrepared(int& argc) {
+    platform::prepareEnvironment();
+    return argc;
+}
+}  // namespace
+
+TApplication::TApplication(int& argc, char** argv)
+    : QApplication(withEnvironmentPrepared(argc), argv) {
     Application = this;
     // Only closing the main window ends the program; hiding the last visible window
     // (a secondary one, while the main window is minimised) must not.

@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-wine
   xvfb xauth x11-utils imagemagick
+  clang libclang-rt-dev strace xdotool dbus-daemon
   binutils-mingw-w64-x86-64
 )
 
