@@ -14,6 +14,16 @@
 
 namespace maskregex {
 
+// Text assigned by the program: each character, first to last, is kept when the kept
+// text followed by it is still the beginning of a complete text (`isPrefix`).
+template <class IsPrefix>
+std::u16string greedyFilter(const std::u16string& text, IsPrefix isPrefix) {
+    std::u16string kept;
+    for (char16_t c : text)
+        if (isPrefix(kept + c)) kept += c;
+    return kept;
+}
+
 class MaskRegex {
 public:
     explicit MaskRegex(const std::u16string& mask) {
@@ -28,13 +38,8 @@ public:
     bool isComplete(const std::u16string& text) const { return matches(text, complete_); }
     // Whether `text` is the beginning of some complete text.
     bool isPrefix(const std::u16string& text) const { return matches(text, prefix_); }
-    // Text assigned by the program: each character, first to last, is kept when the
-    // kept text followed by it is still the beginning of a complete text.
     std::u16string filter(const std::u16string& text) const {
-        std::u16string kept;
-        for (char16_t c : text)
-            if (isPrefix(kept + c)) kept += c;
-        return kept;
+        return greedyFilter(text, [this](const std::u16string& t) { return isPrefix(t); });
     }
 
 private:
