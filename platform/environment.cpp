@@ -2,10 +2,12 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QtGlobal>
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+#include <pwd.h>
 #include <unistd.h>
 #endif
 
@@ -25,12 +27,15 @@ bool isRuntimeFolder(const QString& path) {
 }
 
 // Unset, XDG_RUNTIME_DIR is taken from a folder that already is one: the login's,
-// the one an earlier Qt program made, or the home folder. Qt only looks into it.
+// the one an earlier Qt program made, or the home folder (0700 on Debian since 12).
+// Qt only looks into it. Where none is, Qt makes its own once, as before.
 void chooseRuntimeFolder() {
     if (qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) return;
+    const passwd* account = ::getpwuid(::geteuid());
+    const QString user = account ? QFile::decodeName(account->pw_name) : QString();
     const QString candidates[] = {
         QStringLiteral("/run/user/%1").arg(::geteuid()),
-        QDir::tempPath() + QStringLiteral("/runtime-") + qEnvironmentVariable("USER", QStringLiteral("root")),
+        user.isEmpty() ? QString() : QDir::tempPath() + QStringLiteral("/runtime-") + user,
         QDir::homePath(),
     };
     for (const QString& folder : candidates) {

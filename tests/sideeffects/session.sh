@@ -30,9 +30,10 @@ Xvfb "$display" -nolisten tcp -screen 0 1280x1024x24 >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
 
-# A clean environment: a home of its own (nothing may appear in it), no runtime folder.
-mkdir "$work/home"
-env_vars=(DISPLAY="$display" HOME="$work/home" PATH=/usr/bin:/bin LANG=C.UTF-8)
+# A clean environment: a home of its own, private as Debian makes homes (nothing may
+# appear in it), no runtime folder.
+mkdir -m 700 "$work/home"
+env_vars=(DISPLAY="$display" HOME="$work/home" USER="$(id -un)" PATH=/usr/bin:/bin LANG=C.UTF-8)
 if [ "$mode" = bus ]; then
   bus=$(env -i "${env_vars[@]}" dbus-daemon --session --fork --print-address=1 --print-pid=1 \
         --nopidfile | head -2)
