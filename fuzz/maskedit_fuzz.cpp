@@ -58,6 +58,8 @@ struct Session {
         other->setGeometry(8, 60, 75, 25);
         form.Show();
         if (!QTest::qWaitForWindowActive(&form)) std::abort();
+        // Nothing is drawn: the field's input and focus do not depend on it.
+        form.setUpdatesEnabled(false);
     }
 
     // The field for the next input: left unchanged (an empty text always lets the

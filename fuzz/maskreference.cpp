@@ -4,7 +4,7 @@
 
 const MaskReference& MaskReference::of(const std::u16string& mask) {
     static std::map<std::u16string, MaskReference> kept;
-    if (kept.size() > 500) kept.clear();
+    if (kept.size() > 64) kept.clear();
     return kept.try_emplace(mask, mask).first->second;
 }
 
@@ -13,7 +13,7 @@ MaskReference::MaskReference(const std::u16string& mask)
 MaskReference::~MaskReference() = default;
 
 bool MaskReference::isPrefix(const std::u16string& text) const {
-    if (prefixes_.size() > 2000) prefixes_.clear();
+    if (prefixes_.size() > 1000) prefixes_.clear();
     const auto [at, added] = prefixes_.try_emplace(text, false);
     if (added) at->second = regex_->isPrefix(text);
     return at->second;

@@ -15,6 +15,10 @@ seconds=${KB_FUZZ_SECONDS:-60}
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(fuzz_rules fuzz_maskmodel fuzz_maskedit)
 export LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp:print_suppressions=0"
+# A smaller quarantine of freed memory than the 256 MB default: Qt's heap turns over
+# fast, and a full quarantine costs the masked-field target much of its speed and
+# memory; a freed block is still caught when used again soon after.
+export ASAN_OPTIONS="quarantine_size_mb=32${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 mkdir -p build-fuzz/findings
 for target in "${targets[@]}"; do
   corpus=build-fuzz/corpus/$target
