@@ -28,7 +28,7 @@ done
 [ -n "$display" ] || { echo "no free X display"; exit 1; }
 Xvfb "$display" -nolisten tcp -screen 0 1280x1024x24 >"$work/xvfb.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+for _ in $(seq 100); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
 
 # A clean environment: a home of its own, private as Debian makes homes (nothing may
 # appear in it), no runtime folder.
