@@ -123,14 +123,16 @@ void TcxComboBox::userEdited(bool typedAtEnd) {
     } else {
         const int found = firstBeginningWith(text);
         if (found >= 0) {
-            // The item's own text replaces what was typed (so "g" shows as "Grad"),
-            // through the edit's own operations so that undo takes the completion back.
-            const QString item = itemText(found);
-            busy_ = true;
-            edit->setSelection(0, text.length());
-            edit->insert(item);
-            edit->setSelection(text.length(), item.length() - text.length());
-            busy_ = false;
+            // What was typed stays as typed, in its own case; the rest of the item
+            // follows it, selected (so "g" shows as "grad - Opština"). Through the
+            // edit's own operations, so that undo takes the completion back.
+            const QString rest = itemText(found).mid(text.length());
+            if (!rest.isEmpty()) {
+                busy_ = true;
+                edit->insert(rest);
+                edit->setSelection(text.length(), rest.length());
+                busy_ = false;
+            }
         }
         setIndex(found);
     }
@@ -193,6 +195,14 @@ void TcxComboBox::handleKeyPress(QKeyEvent* event) {
         step(delta);
         event->accept();
         return;
+    }
+    // Enter accepts a completion as it stands: the completed rest is no longer
+    // selected, so the next key adds to the text. Text and index stay.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !view()->isVisible()) {
+        QLineEdit* edit = lineEdit();
+        if (edit->hasSelectedText() &&
+            edit->selectionStart() + edit->selectionLength() == edit->text().length())
+            edit->setCursorPosition(int(edit->text().length()));
     }
     QComboBox::keyPressEvent(event);
 }

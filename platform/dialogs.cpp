@@ -1,7 +1,11 @@
 #include "platform/dialogs.h"
 
 #include <QAbstractButton>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QLayout>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -9,13 +13,26 @@
 #include <QWidget>
 
 #include "platform/application.h"
+#include "platform/windowframe.h"
 
 namespace platform {
 namespace {
 
 BoxRecorder* recorder = nullptr;
 
-// A message box centred on the work area of the monitor that holds its owner.
+// The width the title bar needs to show `caption` whole: its width in the title-bar
+// font (bold, as window managers draw it) and room for the frame's icon and three
+// buttons, each about as wide as the title bar is high, with some padding.
+int captionWidth(const QString& caption) {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int button = metrics.height() + 8;
+    return metrics.horizontalAdvance(caption) + 4 * button + 2 * metrics.averageCharWidth();
+}
+
+// A message box as wide as its caption needs, whose whole frame stands centred on the
+// work area of the monitor that holds its owner.
 class ResultBox : public QMessageBox {
 public:
     ResultBox(QMessageBox::Icon icon, const QString& caption, const QString& text, QWidget* owner)
@@ -33,15 +50,30 @@ protected:
 
 private:
     void handleShow(QShowEvent* event) {
+        if (!event->spontaneous()) reserveCaptionWidth();
         QMessageBox::showEvent(event);  // lays the box out and sizes it
         if (event->spontaneous()) return;
+        platform::setFixedFrame(this, platform::FrameKind::Box);
+        place();
+    }
+
+    // The box sizes itself to its layout whenever its contents change, so the width is
+    // asked of the layout: the row of buttons spans the whole box.
+    void reserveCaptionWidth() {
+        auto* buttons = findChild<QDialogButtonBox*>();
+        if (!buttons || !layout()) return;
+        const QMargins margins = layout()->contentsMargins();
+        buttons->setMinimumWidth(captionWidth(windowTitle()) - margins.left() - margins.right());
+    }
+
+    // Before the box is shown, so that it appears in its place.
+    void place() {
         QScreen* screen = owner_ ? owner_->screen() : QGuiApplication::primaryScreen();
         if (!screen) return;
-        QSize frame = size();
-        if (owner_) frame += owner_->frameGeometry().size() - owner_->geometry().size();
-        QRect placed(QPoint(), frame);
-        placed.moveCenter(screen->availableGeometry().center());
-        move(placed.topLeft());
+        const QMargins margins = platform::frameMarginsFor(this, owner_);
+        QRect frame(QPoint(), size().grownBy(margins));
+        frame.moveCenter(screen->availableGeometry().center());
+        setGeometry(frame.marginsRemoved(margins));
     }
 
     QWidget* owner_;

@@ -10,6 +10,7 @@
 
 #include "platform/controls.h"
 #include "platform/fonts.h"
+#include "platform/windowframe.h"
 
 TForm::TForm(const QString& name) : client_(new QWidget(this)) {
     setObjectName(name);
@@ -65,15 +66,6 @@ void TForm::Show() {
 
 void TForm::Close() { close(); }
 
-// Frame size of a window of client size `size`, taking the frame width the window
-// manager gives the windows already on screen.
-QSize TForm::frameSizeFor(QSize size) const {
-    const QWidget* known = this;
-    if (frameGeometry().size() == geometry().size() && Application && Application->MainForm())
-        known = Application->MainForm();
-    return size + (known->frameGeometry().size() - known->geometry().size());
-}
-
 void TForm::placeFirstTime() {
     placed_ = true;
     QScreen* display = screen() ? screen() : QGuiApplication::primaryScreen();
@@ -87,14 +79,17 @@ void TForm::placeFirstTime() {
         else
             area = display->availableGeometry();
     }
-    QRect frame(QPoint(), frameSizeFor(size()));
+    // The whole window is centred, frame and title bar included. Before the window
+    // manager has framed it, its frame is as announced or as the main window's.
+    const QMargins margins = platform::frameMarginsFor(this, Application ? Application->MainForm() : nullptr);
+    QRect frame(QPoint(), size().grownBy(margins));
     frame.moveCenter(area.center());
     // Keep the title bar reachable.
     if (frame.right() > desktop.right()) frame.moveRight(desktop.right());
     if (frame.bottom() > desktop.bottom()) frame.moveBottom(desktop.bottom());
     if (frame.left() < desktop.left()) frame.moveLeft(desktop.left());
     if (frame.top() < desktop.top()) frame.moveTop(desktop.top());
-    move(frame.topLeft());
+    setGeometry(frame.marginsRemoved(margins));
 }
 
 void TForm::focusFirstControl() {
@@ -117,6 +112,9 @@ void TForm::focusFirstControl() {
 void TForm::handleShow(QShowEvent* event) {
     if (!event->spontaneous()) {
         applySizeLimits();
+        // The frame's hints first: the frame the window manager announces depends on them.
+        platform::setFixedFrame(this, isMainForm() ? platform::FrameKind::MainWindow
+                                                   : platform::FrameKind::Window);
         if (!placed_) placeFirstTime();
         // A secondary window belongs to the main window: it stays above it and has
         // no task-bar button of its own.

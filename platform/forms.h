@@ -54,7 +54,6 @@ protected:
 
 private:
     bool isMainForm() const;
-    QSize frameSizeFor(QSize size) const;
     void placeFirstTime();
     void applySizeLimits();
     void focusFirstControl();

@@ -113,7 +113,9 @@ void TcxMaskEdit::setText(const QString& text) {
     }
 }
 
-bool TcxMaskEdit::modifiedAfterEnter() const { return edited_ && text() != entryText_; }
+// Typing counts, even when the text has come back to what it was: a field the user
+// typed in and erased again is a changed field. Only Esc undoes the change.
+bool TcxMaskEdit::modifiedAfterEnter() const { return edited_; }
 
 bool TcxMaskEdit::wouldFailValidation() const {
     if (!modifiedAfterEnter()) return false;

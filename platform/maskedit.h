@@ -40,7 +40,8 @@ public:
     // The text does not count as changed by the user.
     void setText(const QString& text);
 
-    // Whether the user has changed the text since the field received the focus.
+    // Whether the user has changed the text since the field received the focus (also
+    // when the text has come back to what it was); Esc makes it unchanged again.
     bool modifiedAfterEnter() const;
     // Whether leaving the field now would fail its validation: the text was changed
     // by the user and is neither empty nor complete.

@@ -1,17 +1,22 @@
 #!/usr/bin/env bash
 # Installs the Debian packages needed to build, run and test Kontrolni Broj.
-# Safe to run again: it only installs what is missing.
+# Safe to run again: it only installs what is missing. With --bench it also installs
+# what the hand-run benchmarks compare against (python-stdnum).
 set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-qpa-plugins libgl-dev
+  qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev
   libgtest-dev libbenchmark-dev
+  libcli11-dev help2man
   fonts-wine
-  xvfb xauth x11-utils imagemagick
+  xvfb xauth x11-utils imagemagick openbox
   clang libclang-rt-dev strace xdotool dbus-daemon
   binutils-mingw-w64-x86-64
 )
+if [ "${1:-}" = "--bench" ]; then
+  packages+=(python3 python3-stdnum)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/checkdigits.h"
+#include "engine/widening.h"
 
 TfrmProvera* frmProvera = nullptr;
 
@@ -170,25 +171,11 @@ void TfrmProvera::bm97Click(QObject*) {
 
 // Rewrites the account number into its full form 000-0000000000000-00, so that the
 // middle part may be typed without its leading zeros. A text of full length is left
-// alone. The bank part and the control part are both taken from the digits before
-// anything is removed, so for fewer than five digits they share characters.
+// alone; of a text too short for a whole number the field keeps what its mask admits.
 void TfrmProvera::cxme_ZRExit(QObject*) {
     const QString t = cxme_ZR->text();
     if (t.size() >= 20) return;
-
-    QString s = t;
-    s.remove(QLatin1Char('-'));
-    const qsizetype l = s.size();
-
-    const QString bank = s.left(3);
-    // Two characters from position l - 1 (counted from 1), a start before the first
-    // character counting as the first.
-    const QString control = s.mid(std::max<qsizetype>(l - 2, 0), 2);
-    if (l >= 2) s.remove(l - 2, 2);
-    s.remove(0, 3);
-    const QString middle = (QString(13, QLatin1Char('0')) + s).right(13);
-
-    cxme_ZR->setText(bank + QLatin1Char('-') + middle + QLatin1Char('-') + control);
+    cxme_ZR->setText(QString::fromStdU16String(engine::prosiriRacun(u16(t))));
 }
 
 void TfrmProvera::Button1Click(QObject*) { Close(); }

@@ -1,6 +1,8 @@
 #include "ui/uRacun.h"
 
 #include "engine/checkdigits.h"
+#include "engine/references.h"
+#include "engine/widening.h"
 
 Tfrmracun* frmracun = nullptr;
 
@@ -10,19 +12,18 @@ const QString kResultInitial = QStringLiteral("97 - ");
 const QString kCaseMask = QStringLiteral("(\\d)?(\\d)?(\\d)?(\\d)?(\\d)?");
 const QString kYearMask = QStringLiteral("(\\d)?(\\d)?");
 
-// The court's code, first in every reference of the court tab.
-const QString kCourtCode = QStringLiteral("116");
-
 // Municipalities of the department, by their position in cxcb_grad.
 struct Municipality {
     int index;
-    const char16_t* code;
-    int caseWidth;
+    const engine::Opstina* opstina;
 };
 constexpr Municipality kMunicipalities[] = {
-    {1, u"026", 7},  // Sarovik
-    {2, u"027", 5},  // Dun
+    {1, &engine::kSarovik},
+    {2, &engine::kDun},
 };
+
+std::u16string u16(const QString& text) { return text.toStdU16String(); }
+QString qs(const std::u16string& text) { return QString::fromStdU16String(text); }
 
 QString missingChoice(const QString& line) {
     return QStringLiteral("Greška !!!") + QChar(13) + line;
@@ -209,14 +210,9 @@ Tfrmracun::Tfrmracun() : TForm(QStringLiteral("frmracun")) {
 
 void Tfrmracun::Button1Click(QObject*) { Close(); }
 
-QString Tfrmracun::racunmodul(QString racun) {
-    return QString::fromStdU16String(engine::racunmodul(racun.toStdU16String()));
-}
+QString Tfrmracun::racunmodul(QString racun) { return qs(engine::racunmodul(u16(racun))); }
 
-QString Tfrmracun::brojnula(QString tekst, int broj) {
-    const QString prefix = tekst.length() < broj ? QString(broj, QLatin1Char('0')) : QString();
-    return (prefix + tekst).right(broj);
-}
+QString Tfrmracun::brojnula(QString tekst, int broj) { return qs(engine::brojnula(u16(tekst), broj)); }
 
 void Tfrmracun::dodajnule(QObject* Sender, int duzina) {
     auto* field = qobject_cast<TcxMaskEdit*>(Sender);
@@ -234,34 +230,26 @@ void Tfrmracun::bRacunajKNClick(QObject*) {
         cxcb_sudija->setFocus();
         return;
     }
-    // The judge number is the position in the list, without a leading zero; the
-    // item's text is for display only.
-    QString predmet = cxme_Predmet->text();
-    while (predmet.startsWith(QLatin1Char('0'))) predmet.remove(0, 1);
-    const QString telo = kCourtCode + QString::number(sudija) + predmet + cxme_god->text();
-    cxTx_rez_kn->setText(QStringLiteral("97-") + racunmodul(telo) + QLatin1Char('-') + telo);
+    // The judge number is the position in the list; the item's text is for display only.
+    cxTx_rez_kn->setText(qs(engine::pozivSud(sudija, u16(cxme_Predmet->text()), u16(cxme_god->text()))));
 }
 
 void Tfrmracun::bracunajdunClick(QObject*) {
     const int grad = cxcb_grad->itemIndex();
-    const Municipality* opstina = nullptr;
+    const engine::Opstina* opstina = nullptr;
     for (const Municipality& m : kMunicipalities)
-        if (m.index == grad) opstina = &m;
+        if (m.index == grad) opstina = m.opstina;
     if (!opstina) {
         MessageDlg(missingChoice(QStringLiteral(" Niste izabrali Grad - Opštinu")), mtError);
         cxcb_grad->setFocus();
         return;
     }
-    // Here the case number keeps its leading zeros: its width is the municipality's.
-    const QString telo = QString::fromUtf16(opstina->code) +
-                         brojnula(cxme_predmet_dun->text(), opstina->caseWidth) +
-                         cxme_god_dun->text();
-    cxTx_rez_dun->setText(QStringLiteral("97-") + racunmodul(telo) + QLatin1Char('-') + telo);
+    cxTx_rez_dun->setText(
+        qs(engine::pozivOdeljenje(*opstina, u16(cxme_predmet_dun->text()), u16(cxme_god_dun->text()))));
 }
 
 void Tfrmracun::bIzracunajClick(QObject*) {
-    // The number as typed, leading zeros and all; racunmodul throws for a number too
-    // large, and the result field is then left as it was.
-    const QString broj = cxme_broj->text();
-    cxTx_rez->setText(QStringLiteral("97-") + racunmodul(broj) + broj);
+    // The number as typed, leading zeros and all; the check digits throw for a number
+    // too large, and the result field is then left as it was.
+    cxTx_rez->setText(qs(engine::pozivSlobodan(u16(cxme_broj->text()))));
 }

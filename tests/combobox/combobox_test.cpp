@@ -133,10 +133,12 @@ private slots:
         QTest::newRow("item without name") << "sudija" << "09" << "09 - " << " - " << 9;
         QTest::newRow("whole item typed") << "sudija" << "05 - " << "05 - " << "" << 5;
         QTest::newRow("no item after completion") << "sudija" << "1x" << "1x" << "" << -1;
-        QTest::newRow("lower case s") << "sudija" << "s" << "Sudija" << "udija" << 0;
-        QTest::newRow("g") << "grad" << "g" << "Grad - Opština" << "rad - Opština" << 0;
-        QTest::newRow("027 - d") << "grad" << "027 - d" << "027 - Dun" << "un" << 2;
-        QTest::newRow("upper case past š") << "grad" << "GRAD - OPŠ" << "Grad - Opština" << "tina" << 0;
+        // What was typed keeps its case; only the rest comes from the item.
+        QTest::newRow("lower case s") << "sudija" << "s" << "sudija" << "udija" << 0;
+        QTest::newRow("sU") << "sudija" << "sU" << "sUdija" << "dija" << 0;
+        QTest::newRow("g") << "grad" << "g" << "grad - Opština" << "rad - Opština" << 0;
+        QTest::newRow("027 - d") << "grad" << "027 - d" << "027 - dun" << "un" << 2;
+        QTest::newRow("upper case past š") << "grad" << "GRAD - OPŠ" << "GRAD - OPŠtina" << "tina" << 0;
         QTest::newRow("026 then 7") << "grad" << "0267" << "0267" << "" << -1;
     }
     void typingAtTheEndCompletes() {
@@ -236,18 +238,50 @@ private slots:
         QCOMPARE(b->itemIndex(), index);
     }
 
-    // Text of another case than the item's, equal ignoring case, stays as typed on
-    // Enter and on leaving (Qt would replace it with the item).
-    void enterKeepsTheTypedCase() {
+    // A completed or pasted text of another case than its item stays as it is on
+    // Enter and on leaving (Qt would put the item's own text in its place). Enter
+    // accepts the completion: the next key adds to the text instead of replacing it.
+    void enterAndLeavingKeepTheTypedCase_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("index");
+        QTest::newRow("completed") << "g" << "" << "grad - Opština" << 0;
+        QTest::newRow("completed, upper case") << "027 - DU" << "" << "027 - DUn" << 2;
+        QTest::newRow("pasted") << "" << "027 - dun" << "027 - dun" << 2;
+    }
+    void enterAndLeavingKeepTheTypedCase() {
+        QFETCH(QString, typed);
+        QFETCH(QString, pasted);
+        QFETCH(QString, text);
+        QFETCH(int, index);
         TcxComboBox* b = form->grad;
         emptyBox(b);
-        QGuiApplication::clipboard()->setText(QStringLiteral("027 - dun"));
-        QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
+        typeText(b, typed);
+        if (!pasted.isEmpty()) {
+            QGuiApplication::clipboard()->setText(pasted);
+            QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
+        }
         QTest::keyClick(b, Qt::Key_Return);
+        QCOMPARE(b->text(), text);
+        QCOMPARE(editOf(b)->selectedText(), QString());
+        QCOMPARE(editOf(b)->cursorPosition(), text.length());
+        QCOMPARE(b->itemIndex(), index);
         QTest::keyClick(b, Qt::Key_Tab);
-        QCOMPARE(b->text(), QStringLiteral("027 - dun"));
-        QCOMPARE(b->itemIndex(), 2);
+        QCOMPARE(form->focusWidget(), static_cast<QWidget*>(form->other));
+        QCOMPARE(b->text(), text);
+        QCOMPARE(b->itemIndex(), index);
         QCOMPARE(b->count(), 3);
+    }
+
+    void enterThenTypingAddsToTheCompletion() {
+        TcxComboBox* b = form->sudija;
+        emptyBox(b);
+        typeText(b, QStringLiteral("0"));
+        QTest::keyClick(b, Qt::Key_Enter);
+        typeText(b, QStringLiteral("x"));
+        QCOMPARE(b->text(), kJudges[1] + QStringLiteral("x"));
+        QCOMPARE(b->itemIndex(), -1);
     }
 
     // The list opens on the chosen item (none when the index is -1) and a pick sets

@@ -331,6 +331,24 @@ private slots:
         QCOMPARE(boxes->boxes.size(), 1);
     }
 
+    // Typing and erasing is a change: back at its incomplete text of entry, the field
+    // is validated on leaving; Esc makes it unchanged again.
+    void typedAndErased() {
+        w->account->setText(QStringLiteral("700-7"));
+        enter(w->account);
+        QTest::keyClick(w->account, Qt::Key_End);
+        QTest::keyClicks(w->account, "1");
+        QTest::keyClick(w->account, Qt::Key_Backspace);
+        QCOMPARE(w->account->text(), QStringLiteral("700-7"));
+        guitest::click(w->button);
+        expectRejected(w->account, QStringLiteral("700-7"));
+
+        QTest::keyClick(w->account, Qt::Key_Escape);
+        guitest::click(w->button);
+        QCOMPARE(w->log, QStringList({"exit account", "click"}));
+        QCOMPARE(boxes->boxes.size(), 1);
+    }
+
     // Every road out of the field refuses the same way.
     void otherMoves_data() {
         QTest::addColumn<QString>("move");

@@ -196,16 +196,34 @@ private slots:
     }
 
     // The 000- that leaving an empty field leaves behind was put there by the
-    // program, so entering and leaving again re-formats it without complaint.
-    void accountEmptyTwice() {
+    // program: entered and left again untouched, it is re-formatted without complaint.
+    // Typed in and erased again, it is the user's: "Proveri" is refused with the
+    // validation error and the field keeps its text and the focus.
+    void accountEnteredAgain_data() {
+        QTest::addColumn<bool>("typeAndErase");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("secondBox");
+        QTest::newRow("untouched") << false << "000-0000000000000-00" << "Neispravan račun";
+        QTest::newRow("typed and erased") << true << "000-" << "The edit value is invalid.";
+    }
+    void accountEnteredAgain() {
+        QFETCH(bool, typeAndErase);
+        QFETCH(QString, after);
+        QFETCH(QString, secondBox);
         choosePage(2);
         guitest::click(f()->cxme_ZR);
         guitest::click(f()->bZR);
         QCOMPARE(f()->cxme_ZR->text(), QStringLiteral("000-"));
         guitest::click(f()->cxme_ZR);
+        if (typeAndErase) {
+            QTest::keyClick(f()->cxme_ZR, Qt::Key_End);
+            type(QStringLiteral("1"));
+            QTest::keyClick(f()->cxme_ZR, Qt::Key_Backspace);
+        }
         guitest::click(f()->bZR);
-        QCOMPARE(f()->cxme_ZR->text(), QStringLiteral("000-0000000000000-00"));
-        QCOMPARE(boxTexts(), (QStringList{"Neispravan račun", "Neispravan račun"}));
+        QTRY_COMPARE(boxTexts(), (QStringList{"Neispravan račun", secondBox}));
+        QCOMPARE(f()->cxme_ZR->text(), after);
+        QCOMPARE(f()->focusWidget() == f()->cxme_ZR, typeAndErase);
     }
 
     // Going to another page leaves the account field like any other control does:

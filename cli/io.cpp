@@ -1,0 +1,91 @@
+#include "cli/io.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace cli {
+
+namespace {
+
+// Reads what is there, up to `size` bytes, waiting only when nothing is: 0 at the
+// end, -1 on an error.
+long readSome(char* into, std::size_t size) {
+#ifdef _WIN32
+    return _read(0, into, static_cast<unsigned>(size));
+#else
+    for (;;) {
+        const ssize_t n = ::read(0, into, size);
+        if (n >= 0 || errno != EINTR) return static_cast<long>(n);
+    }
+#endif
+}
+
+}  // namespace
+
+bool Output::flush() {
+    if (!buffer_.empty() && ok_) {
+        ok_ = std::fwrite(buffer_.data(), 1, buffer_.size(), stdout) == buffer_.size();
+    }
+    buffer_.clear();
+    ok_ = std::fflush(stdout) == 0 && ok_;
+    return ok_;
+}
+
+Input::Input(Output& output) : output_(output), buffer_(1 << 20) {
+#ifdef _WIN32
+    // Lines end where the bytes say; a "\r\n" is taken apart by next().
+    _setmode(0, _O_BINARY);
+#endif
+}
+
+bool Input::fill() {
+    // Keep the unfinished line, at the front; a line longer than the buffer doubles it.
+    if (begin_ > 0) {
+        std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
+        end_ -= begin_;
+        begin_ = 0;
+    }
+    if (end_ == buffer_.size()) buffer_.resize(buffer_.size() * 2);
+    output_.flush();
+    const long n = readSome(buffer_.data() + end_, buffer_.size() - end_);
+    if (n <= 0) {
+        eof_ = true;
+        failed_ = n < 0;
+        return false;
+    }
+    end_ += static_cast<std::size_t>(n);
+    return true;
+}
+
+bool Input::next(std::string_view& line) {
+    for (;;) {
+        const char* from = buffer_.data() + begin_;
+        const std::size_t held = end_ - begin_;
+        const auto* nl = static_cast<const char*>(std::memchr(from + scanned_, '\n', held - scanned_));
+        std::size_t length;
+        if (nl) {
+            length = static_cast<std::size_t>(nl - from);
+        } else if (eof_ || !fill()) {
+            if (begin_ == end_) return false;
+            length = end_ - begin_;  // the last line, without its "\n"
+        } else {
+            scanned_ = held;
+            continue;
+        }
+        line = std::string_view(buffer_.data() + begin_, length);
+        begin_ += nl ? length + 1 : length;
+        scanned_ = 0;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        return true;
+    }
+}
+
+}  // namespace cli

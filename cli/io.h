@@ -1,0 +1,54 @@
+#pragma once
+// Standard input a line at a time and standard output in large blocks. Output is
+// written out whenever input would have to be waited for, so an answer reaches a
+// reader at the other end of a pipe before the command waits for the next line;
+// answers always leave in the order of the lines.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cli {
+
+class Output {
+public:
+    std::string& text() { return buffer_; }
+    // Writes out what has gathered once it is large.
+    void spill() {
+        if (buffer_.size() >= kBlock) flush();
+    }
+    // Writes out everything gathered. False once a write has failed.
+    bool flush();
+    bool ok() const { return ok_; }
+
+private:
+    static constexpr std::size_t kBlock = 1 << 16;
+    std::string buffer_;
+    bool ok_ = true;
+};
+
+class Input {
+public:
+    // Reads standard input; `output` is flushed before each read.
+    explicit Input(Output& output);
+
+    // The next line, without its "\n" and without a "\r" just before it. The last line
+    // needs no "\n". False at the end of input. The view lasts until the next call.
+    bool next(std::string_view& line);
+    // Whether reading stopped on an error rather than at the end.
+    bool failed() const { return failed_; }
+
+private:
+    bool fill();
+
+    Output& output_;
+    std::vector<char> buffer_;
+    std::size_t begin_ = 0;    // first byte of the current line
+    std::size_t end_ = 0;      // end of the bytes read
+    std::size_t scanned_ = 0;  // bytes from begin_ known to hold no "\n"
+    bool eof_ = false;
+    bool failed_ = false;
+};
+
+}  // namespace cli

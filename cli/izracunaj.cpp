@@ -1,0 +1,186 @@
+#include "cli/izracunaj.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "cli/formats.h"
+#include "cli/io.h"
+#include "cli/text.h"
+#include "engine/checkdigits.h"
+#include "engine/references.h"
+#include "engine/widening.h"
+
+namespace cli {
+
+namespace {
+
+struct Greska : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The value of field `ime` as its masked field would hold it.
+std::u16string polje(std::string_view ime, std::string_view vrednost, const Format& f) {
+    if (const std::string problem = zasto(f, vrednost); !problem.empty())
+        throw Greska(std::string(ime) + ", " + problem);
+    return toU16(vrednost);
+}
+
+// A choice given by its number: the value of the digits, or -1.
+int broj(std::string_view ime, std::string_view vrednost) {
+    static const Format kIzbor{digits(0, 3)};
+    polje(ime, vrednost, kIzbor);
+    return vrednost.empty() ? -1 : std::stoi(std::string(vrednost));
+}
+
+std::u16string sud(const std::vector<std::string_view>& v) {
+    const int sudija = broj("sudija", v[0]);
+    if (sudija < 1 || sudija > 12) throw Greska("sudija: mora biti broj od 1 do 12");
+    // Case numbers and years as the fields leave them: widened to 5 and 2.
+    return engine::pozivSud(sudija, engine::brojnula(polje("predmet", v[1], predmetFormat()), 5),
+                            engine::brojnula(polje("godina", v[2], godinaFormat()), 2));
+}
+
+std::u16string odeljenje(const std::vector<std::string_view>& v) {
+    // A table may have lost the leading zero of the code: 26 is 026.
+    const int sifra = broj("opstina", v[0]);
+    if (sifra != 26 && sifra != 27) throw Greska("opstina: mora biti 026 (Sarovik) ili 027 (Dun)");
+    return engine::pozivOdeljenje(sifra == 26 ? engine::kSarovik : engine::kDun,
+                                  engine::brojnula(polje("predmet", v[1], predmetFormat()), 5),
+                                  engine::brojnula(polje("godina", v[2], godinaFormat()), 2));
+}
+
+// Fields of one CSV row; "..." quotes a field, "" in it stands for one ". False
+// for a quote left open.
+bool podeli(std::string_view red, char sep, std::vector<std::string>& polja) {
+    polja.assign(1, std::string());
+    bool navodnici = false;
+    for (std::size_t i = 0; i < red.size(); ++i) {
+        const char c = red[i];
+        if (navodnici && c == '"' && i + 1 < red.size() && red[i + 1] == '"') {
+            polja.back() += '"';
+            ++i;
+        } else if (c == '"') {
+            navodnici = !navodnici;
+        } else if (c == sep && !navodnici) {
+            polja.emplace_back();
+        } else {
+            polja.back() += c;
+        }
+    }
+    return !navodnici;
+}
+
+// A field for the added column, quoted where it holds a separator or a quote.
+std::string csvPolje(const std::string& text, char sep) {
+    if (text.find(sep) == std::string::npos && text.find('"') == std::string::npos) return text;
+    std::string out = "\"";
+    for (const char c : text) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return out + '"';
+}
+
+std::string_view trimmed(std::string_view s) {
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+}
+
+// Where each column that `nacin` takes stands in the header; "opština" is taken for
+// "opstina". Empty, after a message on standard error, when one is missing.
+std::vector<std::size_t> mestaKolona(Nacin nacin, const std::vector<std::string>& zaglavlje) {
+    std::vector<std::size_t> mesta;
+    for (const std::string_view ime : kolone(nacin)) {
+        std::size_t i = 0;
+        for (; i < zaglavlje.size(); ++i) {
+            const std::string_view naziv = trimmed(zaglavlje[i]);
+            if (naziv == ime || (ime == "opstina" && naziv == "opština")) break;
+        }
+        if (i == zaglavlje.size()) {
+            std::fprintf(stderr, "greška: zaglavlje tabele nema kolonu %.*s\n",
+                         static_cast<int>(ime.size()), ime.data());
+            return {};
+        }
+        mesta.push_back(i);
+    }
+    return mesta;
+}
+
+// The reference for one data row of `kolona` fields; throws for a bad row.
+std::string zaRed(Nacin nacin, std::string_view red, char sep, std::size_t kolona,
+                  const std::vector<std::size_t>& mesta) {
+    if (red.empty()) throw Greska("prazan red");
+    std::vector<std::string> polja;
+    if (!podeli(red, sep, polja)) throw Greska("navodnik nije zatvoren");
+    if (polja.size() != kolona)
+        throw Greska("broj kolona u redu (" + std::to_string(polja.size()) +
+                     ") nije kao u zaglavlju (" + std::to_string(kolona) + ")");
+    std::vector<std::string_view> vrednosti;
+    for (const std::size_t i : mesta) vrednosti.emplace_back(polja[i]);
+    return izracunaj(nacin, vrednosti);
+}
+
+}  // namespace
+
+const std::vector<std::string_view>& kolone(Nacin nacin) {
+    static const std::vector<std::string_view> kKolone[] = {
+        {"sudija", "predmet", "godina"}, {"opstina", "predmet", "godina"}, {"broj"}};
+    return kKolone[static_cast<int>(nacin)];
+}
+
+std::string izracunaj(Nacin nacin, const std::vector<std::string_view>& v) {
+    switch (nacin) {
+    case Nacin::Sud: return toAscii(sud(v));
+    case Nacin::Odeljenje: return toAscii(odeljenje(v));
+    case Nacin::Slobodan: return toAscii(engine::pozivSlobodan(polje("broj", v[0], brojFormat())));
+    }
+    return {};
+}
+
+int izracunajJedan(Nacin nacin, const std::vector<std::string_view>& vrednosti) {
+    try {
+        std::printf("%s\n", izracunaj(nacin, vrednosti).c_str());
+        return 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "greška: %s\n", e.what());
+        return 1;
+    }
+}
+
+int izracunajTabelu(Nacin nacin) {
+    Output out;
+    Input in(out);
+    std::string_view red;
+    if (!in.next(red)) {
+        std::fputs("greška: na ulazu nema zaglavlja tabele\n", stderr);
+        return 2;
+    }
+    // A table saved by a spreadsheet may begin with a byte order mark; it stays in the
+    // copy of the header.
+    std::string_view zaglavlje = red;
+    if (zaglavlje.substr(0, 3) == "\xEF\xBB\xBF") zaglavlje.remove_prefix(3);
+    const char sep = zaglavlje.find(';') != std::string_view::npos &&
+                             zaglavlje.find(',') == std::string_view::npos
+                         ? ';'
+                         : ',';
+    std::vector<std::string> nazivi;
+    podeli(zaglavlje, sep, nazivi);
+    const std::vector<std::size_t> mesta = mestaKolona(nacin, nazivi);
+    if (mesta.empty()) return 2;
+    out.text().append(red).append(1, sep).append("poziv_na_broj\n");
+
+    bool sviIspravni = true;
+    while (in.next(red)) {
+        std::string dodatak;
+        try {
+            dodatak = zaRed(nacin, red, sep, nazivi.size(), mesta);
+        } catch (const std::exception& e) {
+            dodatak = std::string("greška: ") + e.what();
+            sviIspravni = false;
+        }
+        out.text().append(red).append(1, sep).append(csvPolje(dodatak, sep)).append(1, '\n');
+        out.spill();
+    }
+    if (!out.flush() || in.failed()) return 2;
+    return sviIspravni ? 0 : 1;
+}
+
+}  // namespace cli

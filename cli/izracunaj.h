@@ -1,0 +1,33 @@
+#pragma once
+// "izracunaj": composes model-97 references as the calculation window does, for one
+// case given by options or for the rows of a CSV table on standard input.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cli {
+
+enum class Nacin { Sud, Odeljenje, Slobodan };
+
+// The values each way takes, by name, in this order: the names of the options
+// (without "--") and of the CSV columns.
+const std::vector<std::string_view>& kolone(Nacin nacin);
+
+// The reference for one case, `vrednosti` in the order of kolone(). Each value is
+// taken as its field in the window would take it: a case number or year is widened
+// as on leaving the field. Throws std::runtime_error with the Serbian text of what is
+// wrong, or engine::EConvertError for a free number too large.
+std::string izracunaj(Nacin nacin, const std::vector<std::string_view>& vrednosti);
+
+// Prints the reference, or the error on standard error; the exit status (0 or 1).
+int izracunajJedan(Nacin nacin, const std::vector<std::string_view>& vrednosti);
+
+// Reads a table from standard input (a header naming the columns, then a case a row,
+// "," or ";" between the fields) and writes each row back with the column
+// "poziv_na_broj" added: the reference, or "greška: " and what is wrong with the row.
+// The exit status: 0 when every row has its reference, 1 when any has an error, 2 when
+// the header lacks a column.
+int izracunajTabelu(Nacin nacin);
+
+}  // namespace cli

@@ -1,0 +1,89 @@
+#include "cli/proveri.h"
+
+#include <cstdio>
+
+#include "cli/formats.h"
+#include "cli/io.h"
+#include "cli/text.h"
+#include "engine/checkdigits.h"
+#include "engine/widening.h"
+
+namespace cli {
+
+namespace {
+
+struct Pravilo {
+    const Format& format;
+    bool (*rule)(std::u16string);
+    const char* oblik;  // what a whole number looks like, for an incomplete one
+};
+
+const Pravilo& pravilo(Vrsta vrsta) {
+    static const Pravilo kPravila[] = {
+        {jmbgFormat(), engine::jmbg, "JMBG ima 13 cifara"},
+        {pibFormat(), engine::kbpib, "PIB ima 9 cifara"},
+        {racunFormat(), engine::kbzr, "račun se piše 000-0000000000000-00, srednji deo može biti kraći"},
+        {pozivFormat(), engine::mod97, "kontrolni broj ima 2 cifre"},
+    };
+    return kPravila[static_cast<int>(vrsta)];
+}
+
+std::string mesto(Mesto m) { return std::string(m.vrsta) + ' ' + std::to_string(m.broj); }
+
+}  // namespace
+
+bool proveri(Vrsta vrsta, std::string_view broj, Mesto m, std::string& out) {
+    const Pravilo& p = pravilo(vrsta);
+    // The field's empty text is checked as it is, as the window checks an empty field.
+    if (!broj.empty() && !p.format.complete(broj)) {
+        out += shown(broj);
+        out += "\tgreška: " + mesto(m) + ", " + zasto(p.format, broj, p.oblik) + '\n';
+        return false;
+    }
+    std::u16string text = toU16(broj);
+    // An account number typed short is checked, and shown, in its full form, as the
+    // field rewrites it on leaving; one in full form is already as the field leaves it.
+    if (vrsta == Vrsta::Racun && !text.empty() && text.size() < 20) {
+        text = engine::prosiriRacun(text);
+        out += toAscii(text);
+    } else {
+        out += broj;
+    }
+    try {
+        const bool ispravan = p.rule(std::move(text));
+        out += ispravan ? "\tispravan\n" : "\tneispravan\n";
+        return ispravan;
+    } catch (const engine::EConvertError& e) {
+        out += "\tgreška: ";
+        out += e.what();
+        out += '\n';
+        return false;
+    }
+}
+
+int proveriSve(Vrsta vrsta, const std::vector<std::string>& brojevi) {
+    Output out;
+    bool sviIspravni = true;
+    if (!brojevi.empty()) {
+        for (std::size_t i = 0; i < brojevi.size(); ++i) {
+            sviIspravni &= proveri(vrsta, brojevi[i], {"argument", i + 1}, out.text());
+            out.spill();
+        }
+    } else {
+        Input in(out);
+        std::string_view line;
+        for (std::size_t n = 1; in.next(line); ++n) {
+            sviIspravni &= proveri(vrsta, line, {"red", n}, out.text());
+            out.spill();
+        }
+        if (in.failed()) {
+            out.flush();
+            std::fputs("greška: standardni ulaz se ne može čitati\n", stderr);
+            return 2;
+        }
+    }
+    if (!out.flush()) return 2;
+    return sviIspravni ? 0 : 1;
+}
+
+}  // namespace cli
