@@ -202,7 +202,7 @@ private slots:
         QTest::keyClick(field, Qt::Key_Tab);
         QCOMPARE(form.focusWidget(), combo);
         QCOMPARE(field->text(), QStringLiteral("12"));
-        QTest::keyClicks(combo->lineEdit(), "o");
+        QTest::keyClicks(combo->lineEdit(), "O");
         QCOMPARE(combo->text(), QStringLiteral("Opština"));
         QCOMPARE(combo->itemIndex(), 1);
         QCOMPARE(texts(), (QStringList{"Show refused.", "Key refused.", "Exit refused.",
