@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "platform/dialogs.h"
+#include "platform/environment.h"
 #include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/maskedit.h"
@@ -11,24 +12,48 @@ TApplication* Application = nullptr;
 
 namespace platform {
 
+namespace {
+QString messageOf(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("Unknown error");
+    }
+}
+}  // namespace
+
+void reportEscaped(std::exception_ptr error) noexcept {
+    if (!error || !Application) return;
+    // The box is the last resort: should showing it fail as well, there is nowhere
+    // left to report to, and the program goes on.
+    try {
+        Application->ShowException(messageOf(error));
+    } catch (...) {
+    }
+}
+
 void invoke(const TNotifyEvent& handler, QObject* sender) {
-    if (!handler) return;
-    invoke([&] { handler(sender); });
+    if (handler) guarded([&] { handler(sender); });
 }
 
 void invoke(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const std::exception& e) {
-        if (Application) Application->ShowException(QString::fromUtf8(e.what()));
-    } catch (...) {
-        if (Application) Application->ShowException(QStringLiteral("Unknown error"));
-    }
+    if (action) guarded(action);
 }
 
 }  // namespace platform
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+namespace {
+// The surroundings are set before QApplication starts looking at them.
+int& withEnvironmentPrepared(int& argc) {
+    platform::prepareEnvironment();
+    return argc;
+}
+}  // namespace
+
+TApplication::TApplication(int& argc, char** argv)
+    : QApplication(withEnvironmentPrepared(argc), argv) {
     Application = this;
     // Only closing the main window ends the program; hiding the last visible window
     // (a secondary one, while the main window is minimised) must not.
@@ -78,14 +103,14 @@ void TApplication::ShowException(const QString& message) {
     platform::showBox({platform::BoxKind::DefaultError, Title, text});
 }
 
+// The program's own code catches at its own boundaries (platform::guarded); this is
+// the last line, for code that slipped through.
 bool TApplication::notify(QObject* receiver, QEvent* event) {
     try {
         if (TcxMaskEdit::applicationFilter(receiver, event)) return true;
         return QApplication::notify(receiver, event);
-    } catch (const std::exception& e) {
-        ShowException(QString::fromUtf8(e.what()));
     } catch (...) {
-        ShowException(QStringLiteral("Unknown error"));
+        platform::reportEscaped(std::current_exception());
     }
     return false;
 }

@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QString>
+#include <exception>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class TForm;
@@ -13,8 +15,25 @@ class TForm;
 using TNotifyEvent = std::function<void(QObject* Sender)>;
 
 namespace platform {
-// Calls an event handler so that no exception ever passes through Qt's frames:
-// anything thrown is shown in the default error box and the program goes on.
+// Shows an error that escaped the program's code in the default error box.
+void reportEscaped(std::exception_ptr error) noexcept;
+
+// Runs program code that Qt calls (an event override, a slot, a queued call) so that
+// no exception ever passes through Qt's frames, which have no unwind tables: anything
+// thrown stops the code here and is shown in the default error box, and the program
+// goes on. Every such entry point of the program goes through this.
+template <class F>
+void guarded(F&& action) noexcept {
+    std::exception_ptr error;
+    try {
+        std::forward<F>(action)();
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (error) reportEscaped(std::move(error));
+}
+
+// Calls an event handler of a control or window through guarded().
 void invoke(const TNotifyEvent& handler, QObject* sender);
 void invoke(const std::function<void()>& action);
 }  // namespace platform

@@ -21,7 +21,10 @@ public:
     std::optional<QString> typedText;
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override {
+    void keyPressEvent(QKeyEvent* e) override { platform::guarded([&] { handleKeyPress(e); }); }
+
+private:
+    void handleKeyPress(QKeyEvent* event) {
         const QString typed = event->text();
         const bool printable =
             !typed.isEmpty() && std::all_of(typed.begin(), typed.end(),
@@ -53,12 +56,15 @@ TcxComboBox::TcxComboBox(QWidget* parent, const QString& name) : QComboBox(paren
     disconnect(edit, SIGNAL(returnPressed()), this, nullptr);
     disconnect(edit, SIGNAL(editingFinished()), this, nullptr);
     connect(edit, &QLineEdit::textEdited, this, [this, edit](const QString& text) {
-        const bool typedAtEnd = edit->typedText && *edit->typedText == text &&
-                                !edit->hasSelectedText() &&
-                                edit->cursorPosition() == text.length();
-        userEdited(typedAtEnd);
+        platform::guarded([&] {
+            const bool typedAtEnd = edit->typedText && *edit->typedText == text &&
+                                    !edit->hasSelectedText() &&
+                                    edit->cursorPosition() == text.length();
+            userEdited(typedAtEnd);
+        });
     });
-    connect(this, &QComboBox::activated, this, [this](int index) { choose(index); });
+    connect(this, &QComboBox::activated, this,
+            [this](int index) { platform::guarded([&] { choose(index); }); });
     setFont(platform::fieldFont());
     followFont();
 }
@@ -156,7 +162,7 @@ void TcxComboBox::step(int delta) {
     if (target != itemIndex_ || text() != itemText(target)) choose(target);
 }
 
-void TcxComboBox::showPopup() {
+void TcxComboBox::openList() {
     QComboBox::showPopup();
     // Qt marks its own current item; the list shows the chosen one, or none.
     QAbstractItemView* list = view();
@@ -172,7 +178,7 @@ void TcxComboBox::showPopup() {
     }
 }
 
-void TcxComboBox::keyPressEvent(QKeyEvent* event) {
+void TcxComboBox::handleKeyPress(QKeyEvent* event) {
     const auto mods = event->modifiers() & (Qt::AltModifier | Qt::ControlModifier);
     const int page = std::max(1, maxVisibleItems() - 1);
     int delta = 0;
@@ -201,7 +207,7 @@ void TcxComboBox::keyPressEvent(QKeyEvent* event) {
     QComboBox::keyPressEvent(event);
 }
 
-void TcxComboBox::wheelEvent(QWheelEvent* event) {
+void TcxComboBox::handleWheel(QWheelEvent* event) {
     // Only the box with the focus turns through its items under the wheel.
     const int dy = event->angleDelta().y();
     if (!hasFocus() || dy == 0) {
@@ -212,7 +218,7 @@ void TcxComboBox::wheelEvent(QWheelEvent* event) {
     event->accept();
 }
 
-void TcxComboBox::changeEvent(QEvent* event) {
+void TcxComboBox::handleChange(QEvent* event) {
     QComboBox::changeEvent(event);
     if (event->type() == QEvent::FontChange) followFont();
 }

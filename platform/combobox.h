@@ -36,7 +36,7 @@ public:
     // Raised after the text or the index changed, by the user or by the program.
     TNotifyEvent OnChange;
 
-    void showPopup() override;
+    void showPopup() override { platform::guarded([this] { openList(); }); }
 
     // The index the choosing rules give a text that was not typed at its end: the
     // item equal to it (ignoring case), else the first item that begins with it,
@@ -49,11 +49,16 @@ signals:
     void itemIndexChanged(int index);
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    // Qt's entry points, each guarded at its boundary (platform::guarded).
+    void keyPressEvent(QKeyEvent* e) override { platform::guarded([&] { handleKeyPress(e); }); }
+    void wheelEvent(QWheelEvent* e) override { platform::guarded([&] { handleWheel(e); }); }
+    void changeEvent(QEvent* e) override { platform::guarded([&] { handleChange(e); }); }
 
 private:
+    void openList();
+    void handleKeyPress(QKeyEvent* event);
+    void handleWheel(QWheelEvent* event);
+    void handleChange(QEvent* event);
     friend class TcxComboBoxEdit;
     // The user changed the text; `typedAtEnd` when one character was typed and
     // the cursor stands at the end.

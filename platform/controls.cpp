@@ -17,12 +17,13 @@ TButton::TButton(QWidget* parent, const QString& name, const QString& caption)
 }
 
 void TButton::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        event->modifiers() == Qt::NoModifier) {
-        click();
-        return;
-    }
-    QPushButton::keyPressEvent(event);
+    platform::guarded([&] {
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+            event->modifiers() == Qt::NoModifier)
+            click();
+        else
+            QPushButton::keyPressEvent(event);
+    });
 }
 
 TLabel::TLabel(QWidget* parent, const QString& name, const QString& caption)
@@ -33,8 +34,10 @@ TLabel::TLabel(QWidget* parent, const QString& name, const QString& caption)
 }
 
 void TLabel::changeEvent(QEvent* event) {
-    QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange) setContentsMargins(platform::cellMargins(font()));
+    platform::guarded([&] {
+        QLabel::changeEvent(event);
+        if (event->type() == QEvent::FontChange) setContentsMargins(platform::cellMargins(font()));
+    });
 }
 
 TcxLabel::TcxLabel(QWidget* parent, const QString& name, const QString& caption)
@@ -48,8 +51,10 @@ void TcxLabel::setCaption(const QString& caption) {
 }
 
 void TcxLabel::changeEvent(QEvent* event) {
-    TLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange) adjustSize();
+    platform::guarded([&] {
+        TLabel::changeEvent(event);
+        if (event->type() == QEvent::FontChange) adjustSize();
+    });
 }
 
 TMemo::TMemo(QWidget* parent, const QString& name) : QTextEdit(parent) {
@@ -67,8 +72,10 @@ void TMemo::setLines(const QStringList& lines) {
 }
 
 void TMemo::changeEvent(QEvent* event) {
-    QTextEdit::changeEvent(event);
-    if (event->type() == QEvent::FontChange) spaceLines();
+    platform::guarded([&] {
+        QTextEdit::changeEvent(event);
+        if (event->type() == QEvent::FontChange) spaceLines();
+    });
 }
 
 // Every paragraph gets the cell height as its line height; paragraphs the user

@@ -12,6 +12,7 @@
 #include <QShowEvent>
 #include <QWidget>
 
+#include "platform/application.h"
 #include "platform/windowframe.h"
 
 namespace platform {
@@ -45,7 +46,10 @@ public:
     }
 
 protected:
-    void showEvent(QShowEvent* event) override {
+    void showEvent(QShowEvent* e) override { platform::guarded([&] { handleShow(e); }); }
+
+private:
+    void handleShow(QShowEvent* event) {
         if (!event->spontaneous()) reserveCaptionWidth();
         QMessageBox::showEvent(event);  // lays the box out and sizes it
         if (event->spontaneous()) return;
@@ -53,7 +57,6 @@ protected:
         place();
     }
 
-private:
     // The box sizes itself to its layout whenever its contents change, so the width is
     // asked of the layout: the row of buttons spans the whole box.
     void reserveCaptionWidth() {

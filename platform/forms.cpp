@@ -109,7 +109,7 @@ void TForm::focusFirstControl() {
     } while (w && w != start);
 }
 
-void TForm::showEvent(QShowEvent* event) {
+void TForm::handleShow(QShowEvent* event) {
     if (!event->spontaneous()) {
         applySizeLimits();
         // The frame's hints first: the frame the window manager announces depends on them.
@@ -130,25 +130,27 @@ void TForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
-void TForm::closeEvent(QCloseEvent* event) {
+void TForm::handleClose(QCloseEvent* event) {
     QWidget::closeEvent(event);
     if (event->isAccepted() && isMainForm()) Application->Terminate();
 }
 
-void TForm::resizeEvent(QResizeEvent* event) {
+void TForm::handleResize(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (menu_) menu_->setGeometry(0, 0, width(), menu_->sizeHint().height());
     if (isMainForm() && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen |
                                            Qt::WindowMinimized)))
         QTimer::singleShot(0, this, [this] {
-            if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen |
-                                   Qt::WindowMinimized)) &&
-                size() != minimumSize())
-                resize(minimumSize());
+            platform::guarded([this] {
+                if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen |
+                                       Qt::WindowMinimized)) &&
+                    size() != minimumSize())
+                    resize(minimumSize());
+            });
         });
 }
 
-void TForm::changeEvent(QEvent* event) {
+void TForm::handleChange(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && menu_)
         menu_->setGeometry(0, 0, width(), menu_->sizeHint().height());

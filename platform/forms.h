@@ -46,16 +46,21 @@ public:
     void setFirstControl(QWidget* control) { firstControl_ = control; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    // Qt's entry points, each guarded at its boundary (platform::guarded).
+    void showEvent(QShowEvent* e) override { platform::guarded([&] { handleShow(e); }); }
+    void closeEvent(QCloseEvent* e) override { platform::guarded([&] { handleClose(e); }); }
+    void resizeEvent(QResizeEvent* e) override { platform::guarded([&] { handleResize(e); }); }
+    void changeEvent(QEvent* e) override { platform::guarded([&] { handleChange(e); }); }
 
 private:
     bool isMainForm() const;
     void placeFirstTime();
     void applySizeLimits();
     void focusFirstControl();
+    void handleShow(QShowEvent* event);
+    void handleClose(QCloseEvent* event);
+    void handleResize(QResizeEvent* event);
+    void handleChange(QEvent* event);
 
     QWidget* client_;
     QPointer<QWidget> firstControl_;

@@ -50,9 +50,11 @@ QRect TcxImage::pictureRect() const {
 
 void TcxImage::paintEvent(QPaintEvent*) {
     if (picture_.isNull()) return;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(pictureRect(), picture_);
+    platform::guarded([this] {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(pictureRect(), picture_);
+    });
 }
 
 void TcxImage::CutToClipboard() {
@@ -128,12 +130,18 @@ void TcxImage::updateMenu() {
 }
 
 void TcxImage::contextMenuEvent(QContextMenuEvent* event) {
-    updateMenu();
-    menu_->popup(event->globalPos());
+    platform::guarded([&] {
+        updateMenu();
+        menu_->popup(event->globalPos());
+    });
     event->accept();
 }
 
 void TcxImage::keyPressEvent(QKeyEvent* event) {
+    platform::guarded([&] { handleKeyPress(event); });
+}
+
+void TcxImage::handleKeyPress(QKeyEvent* event) {
     void (TcxImage::*act)() = nullptr;
     if (event->matches(QKeySequence::Cut)) act = &TcxImage::CutToClipboard;
     else if (event->matches(QKeySequence::Copy)) act = &TcxImage::CopyToClipboard;
@@ -143,6 +151,6 @@ void TcxImage::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);
         return;
     }
-    platform::invoke([this, act] { (this->*act)(); });
+    (this->*act)();
     event->accept();
 }

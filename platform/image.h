@@ -39,6 +39,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void handleKeyPress(QKeyEvent* event);
     void updateMenu();
     void load();
     void save();

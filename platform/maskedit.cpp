@@ -83,7 +83,9 @@ TcxMaskEdit::TcxMaskEdit(QWidget* parent, const QString& name) : QLineEdit(paren
     setAttribute(Qt::WA_InputMethodEnabled, false);
     // Anything that reaches the text by another road is brought back within the mask.
     connect(this, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (!quiet_ && !model_.isPrefix(u16(t))) repairForeignChange(t);
+        platform::guarded([&] {
+            if (!quiet_ && !model_.isPrefix(u16(t))) repairForeignChange(t);
+        });
     });
 }
 
@@ -257,7 +259,7 @@ void TcxMaskEdit::beep() {
         QApplication::beep();
 }
 
-void TcxMaskEdit::keyPressEvent(QKeyEvent* event) {
+void TcxMaskEdit::handleKeyPress(QKeyEvent* event) {
     const Qt::KeyboardModifiers mods = event->modifiers();
     const int key = event->key();
 
@@ -336,14 +338,14 @@ void TcxMaskEdit::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-void TcxMaskEdit::inputMethodEvent(QInputMethodEvent* event) {
+void TcxMaskEdit::handleInputMethod(QInputMethodEvent* event) {
     // Composition is off; a committed string still goes through the mask.
     if (!isReadOnly() && !event->commitString().isEmpty() && !insertChars(event->commitString()))
         beep();
     event->accept();
 }
 
-void TcxMaskEdit::contextMenuEvent(QContextMenuEvent* event) {
+void TcxMaskEdit::handleContextMenu(QContextMenuEvent* event) {
     // Qt's standard menu calls QLineEdit's own slots; this one calls the field's.
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -353,7 +355,7 @@ void TcxMaskEdit::contextMenuEvent(QContextMenuEvent* event) {
         QAction* action = menu->addAction(QLineEdit::tr(text));
         action->setShortcut(key);
         action->setEnabled(enabled);
-        connect(action, &QAction::triggered, this, slot);
+        connect(action, &QAction::triggered, this, [slot] { platform::guarded(slot); });
     };
     add("&Undo", QKeySequence::Undo, editable && isUndoAvailable(), [this] { undo(); });
     add("&Redo", QKeySequence::Redo, editable && isRedoAvailable(), [this] { redo(); });
@@ -368,7 +370,7 @@ void TcxMaskEdit::contextMenuEvent(QContextMenuEvent* event) {
     menu->popup(event->globalPos());
 }
 
-void TcxMaskEdit::mouseReleaseEvent(QMouseEvent* event) {
+void TcxMaskEdit::handleMouseRelease(QMouseEvent* event) {
     // The X11 middle-button paste, through the mask.
     if (event->button() == Qt::MiddleButton && !isReadOnly() &&
         QGuiApplication::clipboard()->supportsSelection()) {
@@ -383,21 +385,21 @@ void TcxMaskEdit::mouseReleaseEvent(QMouseEvent* event) {
 
 // Text is dropped only into the field that has the focus: a drop elsewhere would
 // change a field the user has not entered, bypassing its validation.
-void TcxMaskEdit::dragEnterEvent(QDragEnterEvent* event) {
+void TcxMaskEdit::handleDragEnter(QDragEnterEvent* event) {
     if (hasFocus() && !isReadOnly() && event->mimeData()->hasText())
         QLineEdit::dragEnterEvent(event);
     else
         event->ignore();
 }
 
-void TcxMaskEdit::dragMoveEvent(QDragMoveEvent* event) {
+void TcxMaskEdit::handleDragMove(QDragMoveEvent* event) {
     if (hasFocus() && !isReadOnly() && event->mimeData()->hasText())
         QLineEdit::dragMoveEvent(event);
     else
         event->ignore();
 }
 
-void TcxMaskEdit::dropEvent(QDropEvent* event) {
+void TcxMaskEdit::handleDrop(QDropEvent* event) {
     if (!hasFocus() || isReadOnly() || !event->mimeData()->hasText()) {
         event->ignore();
         return;
@@ -421,7 +423,7 @@ bool staysInField(Qt::FocusReason reason) {
 }
 }  // namespace
 
-void TcxMaskEdit::focusInEvent(QFocusEvent* event) {
+void TcxMaskEdit::handleFocusIn(QFocusEvent* event) {
     if (!reclaiming_ && !(entered_ && staysInField(event->reason()))) {
         entered_ = true;
         edited_ = false;
@@ -430,7 +432,7 @@ void TcxMaskEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
 }
 
-void TcxMaskEdit::focusOutEvent(QFocusEvent* event) {
+void TcxMaskEdit::handleFocusOut(QFocusEvent* event) {
     const Qt::FocusReason reason = event->reason();
     if (!entered_ || staysInField(reason)) {
         QLineEdit::focusOutEvent(event);
@@ -455,7 +457,7 @@ void TcxMaskEdit::focusOutEvent(QFocusEvent* event) {
     if (isEnabled() && window()->isVisible()) platform::invoke(OnExit, this);
 }
 
-bool TcxMaskEdit::focusNextPrevChild(bool next) {
+bool TcxMaskEdit::handleFocusNextPrev(bool next) {
     // Tab and Shift+Tab; also Qt's own moves when the field is hidden or disabled,
     // which are let through.
     if (hasFocus() && isVisible() && isEnabled() && wouldFailValidation()) {
@@ -474,8 +476,9 @@ void TcxMaskEdit::rejectExit() {
         this,
         [this] {
             errorPending_ = false;
-            if (Application)
-                Application->ShowException(invalidMessage());
+            platform::guarded([] {
+                if (Application) Application->ShowException(invalidMessage());
+            });
         },
         Qt::QueuedConnection);
 }

@@ -70,18 +70,40 @@ public:
     static std::function<void()> beepHook;
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void inputMethodEvent(QInputMethodEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-    bool focusNextPrevChild(bool next) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
+    // Qt's entry points, each guarded at its boundary (platform::guarded).
+    void keyPressEvent(QKeyEvent* e) override { platform::guarded([&] { handleKeyPress(e); }); }
+    void inputMethodEvent(QInputMethodEvent* e) override {
+        platform::guarded([&] { handleInputMethod(e); });
+    }
+    void focusInEvent(QFocusEvent* e) override { platform::guarded([&] { handleFocusIn(e); }); }
+    void focusOutEvent(QFocusEvent* e) override { platform::guarded([&] { handleFocusOut(e); }); }
+    bool focusNextPrevChild(bool next) override {
+        bool done = true;
+        platform::guarded([&] { done = handleFocusNextPrev(next); });
+        return done;
+    }
+    void contextMenuEvent(QContextMenuEvent* e) override {
+        platform::guarded([&] { handleContextMenu(e); });
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        platform::guarded([&] { handleMouseRelease(e); });
+    }
+    void dragEnterEvent(QDragEnterEvent* e) override { platform::guarded([&] { handleDragEnter(e); }); }
+    void dragMoveEvent(QDragMoveEvent* e) override { platform::guarded([&] { handleDragMove(e); }); }
+    void dropEvent(QDropEvent* e) override { platform::guarded([&] { handleDrop(e); }); }
 
 private:
+    void handleKeyPress(QKeyEvent* event);
+    void handleInputMethod(QInputMethodEvent* event);
+    void handleFocusIn(QFocusEvent* event);
+    void handleFocusOut(QFocusEvent* event);
+    bool handleFocusNextPrev(bool next);
+    void handleContextMenu(QContextMenuEvent* event);
+    void handleMouseRelease(QMouseEvent* event);
+    void handleDragEnter(QDragEnterEvent* event);
+    void handleDragMove(QDragMoveEvent* event);
+    void handleDrop(QDropEvent* event);
+
     struct State {
         QString text;
         int cursor = 0;

@@ -11,6 +11,7 @@ packages=(
   libcli11-dev help2man
   fonts-wine
   xvfb xauth x11-utils imagemagick openbox
+  clang libclang-rt-dev strace xdotool dbus-daemon
   binutils-mingw-w64-x86-64
 )
 if [ "${1:-}" = "--bench" ]; then

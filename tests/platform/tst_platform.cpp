@@ -43,10 +43,18 @@ struct ThrowingForm : TForm {
     }
 };
 
-// A control whose own event code throws, outside any handler of the program.
+// A control whose own key code throws on "a", outside any event handler; like every
+// control of the program it catches at its own boundary.
 struct KeyThrower : QWidget {
     using QWidget::QWidget;
-    void keyPressEvent(QKeyEvent*) override { throw std::runtime_error("Key refused"); }
+    int keys = 0;
+    void keyPressEvent(QKeyEvent* event) override {
+        platform::guarded([&] {
+            ++keys;
+            if (event->text() == QLatin1String("a")) throw std::runtime_error("Key refused");
+            QWidget::keyPressEvent(event);
+        });
+    }
 };
 
 }  // namespace
@@ -147,19 +155,59 @@ private slots:
         QCOMPARE(boxes.boxes.size(), 2);
     }
 
-    void exceptionOutsideHandlersIsCaughtByTheLoop() {
+    // An error escaping the program's code where Qt calls it (a control's own event
+    // code, the show, exit and change handlers) stops that code, reaches the default
+    // error box, and the window goes on taking input.
+    void errorsStopAtTheProgramsBoundary() {
         platform::BoxRecorder boxes;
         TForm form(QStringLiteral("frm"));
-        form.setClientSize(100, 100);
-        auto* w = new KeyThrower(form.client());
-        w->setFocusPolicy(Qt::StrongFocus);
-        w->setGeometry(0, 0, 50, 50);
+        form.setClientSize(300, 120);
+        auto* keys = new KeyThrower(form.client());
+        keys->setFocusPolicy(Qt::StrongFocus);
+        keys->setGeometry(0, 0, 50, 50);
+        auto* field = new TcxMaskEdit(form.client(), QStringLiteral("field"));
+        field->setEditMask(QStringLiteral("\\d\\d"));
+        field->setGeometry(60, 0, 100, 30);
+        auto* combo = new TcxComboBox(form.client(), QStringLiteral("combo"));
+        combo->setItems({QStringLiteral("Grad"), QStringLiteral("Opština")});
+        combo->setBounds(60, 40, 150);
+        platform::setTabOrder({keys, field, combo});
+        int shows = 0;
+        form.OnShow = [&](QObject*) {
+            ++shows;
+            throw std::runtime_error("Show refused");
+        };
+        field->OnExit = [](QObject*) { throw std::runtime_error("Exit refused"); };
+        combo->OnChange = [](QObject*) { throw std::runtime_error("Change refused"); };
+        const auto texts = [&] {
+            QStringList list;
+            for (const auto& box : boxes.boxes) {
+                if (box.kind != platform::BoxKind::DefaultError ||
+                    box.caption != QLatin1String("Kontrolni Broj"))
+                    list << QStringLiteral("(not the default error box)");
+                list << box.text;
+            }
+            return list;
+        };
+
         QVERIFY(guitest::showAndActivate(&form));
-        QCOMPARE(form.focusWidget(), w);
-        QTest::keyClick(w, Qt::Key_A);
-        QCOMPARE(boxes.boxes.size(), 1);
-        QCOMPARE(boxes.boxes[0].caption, QStringLiteral("Kontrolni Broj"));
-        QCOMPARE(boxes.boxes[0].text, QStringLiteral("Key refused."));
+        QCOMPARE(shows, 1);
+        QCOMPARE(form.focusWidget(), keys);  // the show went on after the handler
+        QTest::keyClick(keys, Qt::Key_A);
+        QTest::keyClick(keys, Qt::Key_B);
+        QCOMPARE(keys->keys, 2);
+        QTest::keyClick(keys, Qt::Key_Tab);
+        QCOMPARE(form.focusWidget(), field);
+        QTest::keyClicks(field, "12");
+        QTest::keyClick(field, Qt::Key_Tab);
+        QCOMPARE(form.focusWidget(), combo);
+        QCOMPARE(field->text(), QStringLiteral("12"));
+        QTest::keyClicks(combo->lineEdit(), "O");
+        QCOMPARE(combo->text(), QStringLiteral("Opština"));
+        QCOMPARE(combo->itemIndex(), 1);
+        QCOMPARE(texts(), (QStringList{"Show refused.", "Key refused.", "Exit refused.",
+                                       "Change refused."}));
+        QVERIFY(form.isVisible());
     }
 
     void defaultErrorBoxFullStop_data() {

@@ -1,0 +1,13 @@
+# The real program in a scripted session under strace on a private X display: no file
+# written or created, no program started, no socket but local ones; on a machine
+# without and with a session bus. Linux tooling, and not in the sanitizer build
+# (LeakSanitizer does not run under a tracer).
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND NOT CMAKE_CROSSCOMPILING
+   AND NOT CMAKE_CXX_FLAGS MATCHES "sanitize")
+  foreach(mode nobus bus)
+    add_test(NAME no_side_effects_${mode}
+      COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/sideeffects/session.sh
+              $<TARGET_FILE:KontrolniBroj> ${mode})
+    set_tests_properties(no_side_effects_${mode} PROPERTIES LABELS strace RUN_SERIAL ON TIMEOUT 180)
+  endforeach()
+endif()

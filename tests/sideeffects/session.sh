@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# Starts the real program on a private Xvfb display under
+#   strace -f -e trace=file,network,process
+# and drives a short session with xdotool: the verification window, a JMBG checked
+# (its result box answered), the calculation window, the About window from the menu,
+# "Kraj rada". Fails on any file opened for writing, created or removed, any folder
+# created, any socket other than a local one, and any program started.
+#
+#   session.sh PROGRAM nobus   the machine has no session bus
+#   session.sh PROGRAM bus     a session bus runs (the program should still use it)
+set -euo pipefail
+program=$(readlink -f "$1")
+mode=${2:-nobus}
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+display=
+for n in $(seq 71 99); do
+  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
+done
+[ -n "$display" ] || { echo "no free X display"; exit 1; }
+Xvfb "$display" -nolisten tcp -screen 0 1280x1024x24 >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
+
+# A clean environment: a home of its own, private as Debian makes homes (nothing may
+# appear in it), no runtime folder.
+mkdir -m 700 "$work/home"
+env_vars=(DISPLAY="$display" HOME="$work/home" USER="$(id -un)" PATH=/usr/bin:/bin LANG=C.UTF-8)
+if [ "$mode" = bus ]; then
+  bus=$(env -i "${env_vars[@]}" dbus-daemon --session --fork --print-address=1 --print-pid=1 \
+        --nopidfile | head -2)
+  address=$(echo "$bus" | sed -n 1p)
+  pids+=("$(echo "$bus" | sed -n 2p)")
+  env_vars+=(DBUS_SESSION_BUS_ADDRESS="$address")
+fi
+
+env -i "${env_vars[@]}" strace -f -qq -e trace=file,network,process -o "$work/trace" \
+  "$program" >"$work/program.log" 2>&1 &
+strace_pid=$!
+pids+=($strace_pid)
+
+x() { DISPLAY="$display" xdotool "$@"; }
+window() { timeout 20 env DISPLAY="$display" xdotool search --sync --onlyvisible --name "^$1\$" | head -1; }
+keys() { x key --delay 30 "$@"; sleep 0.3; }
+
+main=$(window "Prekršajni sud u Kalnoru KB")
+x windowfocus --sync "$main"; sleep 0.5
+keys Return                                   # "Provera", focused at the start
+provera=$(window "Kontrola ispravnosti")
+x windowfocus --sync "$provera"; sleep 0.3
+keys Tab Tab                                  # past "Kraj" and the tabs, into the JMBG field
+x type --delay 30 1234567890125; sleep 0.2
+keys Tab Return                               # "Proveri"
+box=$(window "Information")
+x windowfocus --sync "$box"; sleep 0.2
+keys Return
+x windowfocus --sync "$main"; sleep 0.3
+keys Tab Return                               # "Kontrolni broj"
+window "Izračunavanje Kontrolnog Broja" >/dev/null
+x windowfocus --sync "$main"; sleep 0.3
+keys alt+i Return                             # "Info", "O Programu"
+window "O Programu" >/dev/null
+x windowfocus --sync "$main"; sleep 0.3
+keys Tab Return                               # "Kraj rada"
+for _ in $(seq 100); do kill -0 "$strace_pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$strace_pid" 2>/dev/null; then
+  echo "FAIL: the program did not end with \"Kraj rada\""; cat "$work/program.log"; exit 1
+fi
+
+status=0
+report() { echo "FAIL: $1"; sed 's/^/    /' <<<"$2" | head -20; status=1; }
+
+# Opened for writing, created, removed, renamed, linked; folders made. Writing to the
+# terminal's and the null device is no file of the machine's.
+writes=$(grep -E '(open|openat|creat)\(.*(O_WRONLY|O_RDWR|O_CREAT|O_TRUNC)' "$work/trace" \
+         | grep -vE '"/dev/(null|tty|pts/[0-9]+)"|= -1 E' || true)
+[ -z "$writes" ] || report "files opened for writing" "$writes"
+changes=$(grep -E '\b(mkdir|mkdirat|unlink|unlinkat|rename|renameat2?|link|linkat|symlink|symlinkat|rmdir|mknod|mknodat|truncate)\(' "$work/trace" \
+          | grep -v '= -1 E' || true)
+[ -z "$changes" ] || report "files or folders created, removed or renamed" "$changes"
+sockets=$(grep -E '\bsocket\(' "$work/trace" | grep -v 'AF_UNIX' || true)
+[ -z "$sockets" ] || report "sockets other than local ones" "$sockets"
+execs=$(grep -E '\bexecve\(' "$work/trace" | grep -vF "execve(\"$program\"" || true)
+[ -z "$execs" ] || report "programs started" "$execs"
+[ -z "$(ls -A "$work/home")" ] || report "left in the home folder" "$(cd "$work/home" && find .)"
+if grep -q 'XDG_RUNTIME_DIR\|runtime directory' "$work/program.log"; then
+  report "warnings about the runtime folder" "$(cat "$work/program.log")"
+fi
+if [ "$mode" = bus ] && ! grep -qE "connect\(.*${address#unix:}" "$work/trace" \
+     && ! grep -qE 'connect\(.*sun_path=@?"/tmp/dbus-' "$work/trace"; then
+  report "the program never reached the session bus (accessibility)" "$(grep connect "$work/trace")"
+fi
+[ "$status" = 0 ] && echo "no side effects ($mode): $(wc -l <"$work/trace") calls traced"
+exit "$status"
