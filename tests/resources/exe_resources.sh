@@ -21,12 +21,16 @@ wrestool -x --type=14 --name=MAINICON "$exe" > "$work/main.ico"
 icotool -l "$work/main.ico" | sed 's/--index=[0-9]* //' | sort > "$work/exe-icons"
 icotool -l "$ico" | sed 's/--index=[0-9]* //' | sort > "$work/ico-icons"
 diff "$work/ico-icons" "$work/exe-icons" || fail "the icon differs from $ico"
+mkdir "$work/exe" "$work/ico"
 icotool -x -o "$work/exe" "$work/main.ico"
 icotool -x -o "$work/ico" "$ico"
-for picture in "$work"/ico/*; do
-  mine="$work/exe/$(basename "$picture" | sed 's/^ico/main/')"
-  cmp -s "$picture" "$mine" || fail "image $(basename "$picture") differs"
+# Pictures are named <file>_<index>_<size>.png.
+for picture in "$work"/ico/*.png; do
+  image=${picture##*/}
+  image=${image#*_}
+  cmp -s "$picture" "$work/exe/main_$image" || fail "image $image differs"
 done
+[ "$(ls "$work/exe" | wc -l)" -eq "$(ls "$work/ico" | wc -l)" ] || fail "the number of images differs"
 
 # The version block, its UTF-16 texts read as plain ASCII.
 wrestool -x --raw --type=16 --name=1 "$exe" | tr -d '\000' > "$work/version"

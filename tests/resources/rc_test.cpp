@@ -126,13 +126,16 @@ constexpr std::uint16_t kIcon = 3, kGroupIcon = 14, kVersion = 16, kManifest = 2
 
 class ResourceScript : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
 #ifdef _WIN32
-        // The Linux resource compiler cannot run inside a Windows program; the
-        // Windows build checks the resources of the built .exe itself instead.
+    // The Linux resource compiler cannot run inside a Windows program; the Windows
+    // build checks the resources of the built .exe itself instead (exe_resources).
+    static void SetUpTestSuite() {}
+    void SetUp() override {
         GTEST_SKIP() << "compiles the script with the host's MinGW windres; the .exe is "
                         "checked by exe_resources";
-#endif
+    }
+#else
+    static void SetUpTestSuite() {
         const std::string windres = KB_WINDRES;
         ASSERT_FALSE(windres.empty())
             << "x86_64-w64-mingw32-windres not found: install binutils-mingw-w64-x86-64";
@@ -145,6 +148,7 @@ protected:
         const Bytes bytes{std::istreambuf_iterator<char>(in), {}};
         resources_ = parseRes(bytes);
     }
+#endif
 
     static const Resource& get(const Id& type, const Id& name) {
         static const Resource none{};
