@@ -9,8 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 export KB_CACHE=${KB_CACHE:-/var/cache/kontrolni-broj}
 
-bash scripts/install-deps.sh
-bash scripts/windows/install-deps.sh
+bash scripts/install-deps.sh --windows
 KB_QT_PREFIX=$(bash scripts/windows/build-qt.sh "$KB_CACHE" | tail -1)
 KB_GTEST_PREFIX=$(bash scripts/windows/build-gtest.sh "$KB_CACHE" | tail -1)
 KB_QT_HOST_PATH=$(qmake6 -query QT_HOST_PREFIX)

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages needed to build, run and test Kontrolni Broj.
 # Safe to run again: it only installs what is missing. With --bench it also installs
-# what the hand-run benchmarks compare against (python-stdnum).
+# what the hand-run benchmarks compare against (python-stdnum); with --windows what
+# the Windows build needs: the mingw-w64 compilers, the googletest sources, the tools
+# that unpack Qt's source package, Wine, NSIS and the icon tools.
 set -euo pipefail
 
 packages=(
@@ -14,9 +16,14 @@ packages=(
   clang libclang-rt-dev strace xdotool dbus-daemon
   binutils-mingw-w64-x86-64
 )
-if [ "${1:-}" = "--bench" ]; then
-  packages+=(python3 python3-stdnum)
-fi
+case "${1:-}" in
+  --bench) packages+=(python3 python3-stdnum) ;;
+  --windows)
+    packages+=(
+      g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
+      googletest dpkg-dev wine wine64 nsis icoutils
+    ) ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
