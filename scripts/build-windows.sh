@@ -27,8 +27,9 @@ echo "Installer: $installer ($(du -h "$installer" | cut -f1))"
 # run-time through WINEPATH. The installed program gets neither: it must bring its own.
 winepath=$(printf 'Z:%s;' "$KB_QT_PREFIX/bin" \
   "$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")" \
-  "$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")")
+  "$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")" |
+  tr / '\\')
 bash scripts/windows/wine-session.sh bash -c '
-  WINEPATH=${0//\//\\} ctest --preset windows "${@:2}" &&
+  WINEPATH=$0 ctest --preset windows "${@:2}" &&
   bash scripts/windows/try-installer.sh "$1" build-windows/installed.png' \
   "$winepath" "$installer" "$@"

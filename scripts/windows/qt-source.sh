@@ -31,7 +31,7 @@ ensure_deb_src() {
   apt-get update -qq
 }
 
-if [ -d "$dest" ] && [ -f "$dest/.kb-version" ] && [ "$(cat "$dest/.kb-version")" = "$version" ]; then
+if [ "$(cat "$dest/.kb-version" 2>/dev/null)" = "$version" ]; then
   exit 0
 fi
 ensure_deb_src
