@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Regenerates emblem.png, the picture on the main window: the coat of arms of
+# Regenerates emblem.png (and emblem.svg), the picture on the main window: the coat of arms of
 # the Republic of Serbia on a transparent 221 x 324 canvas, 8 bits per channel
 # with alpha. The drawing comes from the flag of Serbia in the npm package
 # flag-icons (MIT licence, see LICENSES.md); the flag's three fields and its
@@ -42,6 +42,24 @@ if grep -q 'M0 0h1350v' "$work/arms.svg" || grep -q 'clip-path=' "$work/arms.svg
   echo "make-emblem: rs.svg of flag-icons $version is not laid out as expected" >&2
   exit 1
 fi
+
+# The same drawing as a scalable picture, for sharp rendering at any scale and
+# for the desktop icon: the viewBox is the drawing's trimmed bounding box (read
+# off a render at 10 px per unit), widened about its centre to 221 : 324 so
+# that it covers exactly what emblem.png shows.
+rsvg-convert --width 6400 --keep-aspect-ratio --background-color none \
+  -o "$work/box.png" "$work/arms.svg"
+read -r bw bh bx by < <("$convert" "$work/box.png" -trim -format '%w %h %X %Y' info: | tr -d '+'; echo)
+viewbox=$(awk -v w="$bw" -v h="$bh" -v x="$bx" -v y="$by" 'BEGIN {
+  w /= 10; h /= 10; x /= 10; y /= 10
+  if (w / h < 221 / 324) { nw = h * 221 / 324; x -= (nw - w) / 2; w = nw }
+  else { nh = w * 324 / 221; y -= (nh - h) / 2; h = nh }
+  printf "%.2f %.2f %.2f %.2f", x, y, w, h }')
+svg=$(dirname "$out")/emblem.svg
+sed -e "1s|id=\"flag-icons-rs\" viewBox=\"0 0 640 480\"|width=\"221\" height=\"324\" viewBox=\"$viewbox\"|" \
+    -e '/<defs>/,/<\/defs>/d' "$work/arms.svg" > "$svg"
+grep -q "viewBox=\"$viewbox\"" "$svg" || { echo "make-emblem: could not set the viewBox" >&2; exit 1; }
+echo "wrote $svg"
 
 # Render large, cut away the empty margin, then fit into 221 x 324 (aspect kept)
 # and centre on transparency. No time stamps, so a rerun gives the same file.
