@@ -14,7 +14,7 @@ namespace {
 
 struct Pravilo {
     const Format& format;
-    bool (*rule)(std::u16string);
+    bool (*rule)(const std::u16string&);
     const char* oblik;  // what a whole number looks like, for an incomplete one
 };
 

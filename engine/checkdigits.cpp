@@ -3,12 +3,18 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
-#include <utility>
 
 namespace engine {
 
 namespace {
+
+// The rules as they are defined: dashes removed, the texts cut apart and converted
+// with the conversions, which raise the error for anything that is not a number.
+// Every text that is not plain digits (with "-" where the rule removes them) goes
+// this way; so does a body too large for the 64-bit conversion.
+namespace byConversion {
 
 std::u16string withoutDashes(std::u16string text) {
     text.erase(std::remove(text.begin(), text.end(), u'-'), text.end());
@@ -22,38 +28,52 @@ int checkValue97(const std::u16string& body) {
     return static_cast<int>(98 - n % 97);
 }
 
-// Fast paths. A text of plain digits (with "-" where the rule removes them) meets no
-// conversion that could fail, so its answer is computed straight from the characters,
-// the same as through the conversions; any other text takes the rule's own steps,
-// which raise the conversion error where it is due.
+int racunmodul(const std::u16string& racun) { return checkValue97(withoutDashes(racun)); }
 
-bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
-
-// The character at `i` converted by itself, as StrToInt converts it: a digit is its
-// value, anything else raises the conversion error quoting that character.
-std::int32_t digitAt(const std::u16string& text, std::size_t i) {
-    return isDigit(text[i]) ? text[i] - u'0' : StrToInt(text.substr(i, 1));
+bool mod97(const std::u16string& zr) {
+    const std::u16string t = withoutDashes(zr);
+    const std::u16string body = t.size() > 2 ? t.substr(2) : std::u16string();
+    const int k = checkValue97(body);
+    const std::int32_t c = StrToInt(t.substr(0, 2));
+    return k == c;
 }
 
-// The digits of `text` with every "-" left out, into `digits`; empty when the text
-// holds another character or more than `most` digits.
-std::optional<std::size_t> digitsOf(const std::u16string& text, int* digits, std::size_t most) {
-    std::size_t n = 0;
-    for (const char16_t c : text) {
-        if (c == u'-') continue;
-        if (!isDigit(c) || n == most) return std::nullopt;
-        digits[n++] = c - u'0';
+bool kbzr(const std::u16string& zr) {
+    const std::u16string t = withoutDashes(zr);
+    if (t.size() != 18) return false;
+    const int k = checkValue97(t.substr(0, 16));
+    const std::int32_t c = StrToInt(t.substr(16, 2));
+    return k == c;
+}
+
+}  // namespace byConversion
+
+// Straight from the characters. A text of plain digits meets no conversion that could
+// fail, so its answer is computed from the characters, the same as through the
+// conversions, without a copy of the text.
+
+// The value of an ASCII digit, or a value above 9 for any other character.
+unsigned digitValue(char16_t c) { return static_cast<unsigned>(c) - u'0'; }
+
+// The largest body whose value followed by "00" the 64-bit conversion takes.
+constexpr std::uint64_t kBodyLimit = std::numeric_limits<std::int64_t>::max() / 100;
+
+// The value of the digits in [from, to) with every "-" left out; empty for another
+// character or a value above kBodyLimit.
+std::optional<std::uint64_t> bodyValue(const char16_t* from, const char16_t* to) {
+    std::uint64_t value = 0;
+    for (; from != to; ++from) {
+        if (*from == u'-') continue;
+        const unsigned d = digitValue(*from);
+        if (d > 9) return std::nullopt;
+        value = value * 10 + d;  // at most kBodyLimit * 10 + 9: no overflow
+        if (value > kBodyLimit) return std::nullopt;
     }
-    return n;
+    return value;
 }
 
-// 98 - (the number of digits[from, to) followed by "00") mod 97, for at most 16
-// digits, whose value times 100 stays far within 64 bits.
-int checkValueOfDigits(const int* digits, std::size_t from, std::size_t to) {
-    std::uint64_t n = 0;
-    for (std::size_t i = from; i < to; ++i) n = n * 10 + static_cast<std::uint64_t>(digits[i]);
-    return static_cast<int>(98 - n * 100 % 97);
-}
+// 98 - (body * 100 mod 97), for a body within kBodyLimit.
+int checkValueOf(std::uint64_t body) { return static_cast<int>(98 - body * 100 % 97); }
 
 // One step of kbpib's MOD 11,10 loop, for a from 0 to 10 and a digit d: a + d mod
 // 10, 10 for 0, then twice that mod 11. The result lies between 1 and 10.
@@ -68,65 +88,92 @@ constexpr auto kPibStep = [] {
     return step;
 }();
 
+// JMBG and PIB convert each character by itself: a character that is not a digit
+// is rejected alone, as the 32-bit conversion rejects it (a blank or a sign alone
+// has no digits).
+[[noreturn]] void rejectCharacter(char16_t c) { throw EConvertError(std::u16string(1, c)); }
+
 std::optional<bool> fastMod97(const std::u16string& zr) {
-    int d[18];  // two check digits and a body of up to 16, always within the limit
-    const auto n = digitsOf(zr, d, 18);
-    if (!n || *n < 2) return std::nullopt;
-    return checkValueOfDigits(d, 2, *n) == d[0] * 10 + d[1];
+    const char16_t* p = zr.data();
+    const char16_t* const end = p + zr.size();
+    int check = 0;
+    int count = 0;
+    for (; p != end && count < 2; ++p) {
+        if (*p == u'-') continue;
+        const unsigned d = digitValue(*p);
+        if (d > 9) return std::nullopt;
+        check = check * 10 + static_cast<int>(d);
+        ++count;
+    }
+    if (count == 0) return std::nullopt;  // no check digits to convert
+    const auto body = bodyValue(p, end);
+    if (!body) return std::nullopt;
+    // One digit alone: the body is empty, its check value 98, never a single digit.
+    return count == 2 && checkValueOf(*body) == check;
 }
 
 std::optional<bool> fastKbzr(const std::u16string& zr) {
-    int d[19];
-    const auto n = digitsOf(zr, d, 19);
-    if (!n) return std::nullopt;
-    if (*n != 18) return false;
-    return checkValueOfDigits(d, 0, 16) == d[16] * 10 + d[17];
+    std::uint64_t body = 0;
+    int check = 0;
+    std::size_t count = 0;
+    for (const char16_t c : zr) {
+        if (c == u'-') continue;
+        const unsigned d = digitValue(c);
+        if (d > 9) return std::nullopt;
+        if (count < 16)
+            body = body * 10 + d;
+        else if (count < 18)
+            check = check * 10 + static_cast<int>(d);
+        ++count;
+    }
+    if (count != 18) return false;
+    return checkValueOf(body) == check;
 }
 
 }  // namespace
 
-std::u16string racunmodul(std::u16string racun) {
-    const int k = checkValue97(withoutDashes(std::move(racun)));
+std::u16string racunmodul(const std::u16string& racun) {
+    const auto body = bodyValue(racun.data(), racun.data() + racun.size());
+    const int k = body ? checkValueOf(*body) : byConversion::racunmodul(racun);
     return {static_cast<char16_t>(u'0' + k / 10), static_cast<char16_t>(u'0' + k % 10)};
 }
 
-bool mod97(std::u16string zr) {
+bool mod97(const std::u16string& zr) {
     if (const auto fast = fastMod97(zr)) return *fast;
-    const std::u16string t = withoutDashes(std::move(zr));
-    const std::u16string body = t.size() > 2 ? t.substr(2) : std::u16string();
-    const int k = checkValue97(body);
-    const std::int32_t c = StrToInt(t.substr(0, 2));
-    return k == c;
+    return byConversion::mod97(zr);
 }
 
-bool kbzr(std::u16string zr) {
+bool kbzr(const std::u16string& zr) {
     if (const auto fast = fastKbzr(zr)) return *fast;
-    const std::u16string t = withoutDashes(std::move(zr));
-    if (t.size() != 18) return false;
-    const int k = checkValue97(t.substr(0, 16));
-    const std::int32_t c = StrToInt(t.substr(16, 2));
-    return k == c;
+    return byConversion::kbzr(zr);
 }
 
-bool jmbg(std::u16string jmbg) {
+bool jmbg(const std::u16string& jmbg) {
     if (jmbg.size() != 13) return false;
-    std::int32_t d[13];
-    for (std::size_t i = 0; i < 13; ++i) d[i] = digitAt(jmbg, i);
-    std::int32_t s = 0;
-    for (std::size_t i = 0; i < 6; ++i) s += static_cast<std::int32_t>(7 - i) * (d[i] + d[i + 6]);
-    std::int32_t m = 11 - s % 11;
+    unsigned d[13];
+    for (std::size_t i = 0; i < 13; ++i) {
+        d[i] = digitValue(jmbg[i]);
+        if (d[i] > 9) rejectCharacter(jmbg[i]);
+    }
+    unsigned s = 0;
+    for (unsigned i = 0; i < 6; ++i) s += (7 - i) * (d[i] + d[i + 6]);
+    unsigned m = 11 - s % 11;
     if (m > 9) m = 0;
     return m == d[12];
 }
 
-bool kbpib(std::u16string pib) {
+bool kbpib(const std::u16string& pib) {
     if (pib.size() != 9) return false;
-    std::int32_t a = 0;
-    for (std::size_t i = 0; i < 8; ++i) a = kPibStep[a][digitAt(pib, i)];
-    std::int32_t k = 11 - a;
+    unsigned d[9];
+    for (std::size_t i = 0; i < 9; ++i) {
+        d[i] = digitValue(pib[i]);
+        if (d[i] > 9) rejectCharacter(pib[i]);
+    }
+    int a = 0;
+    for (std::size_t i = 0; i < 8; ++i) a = kPibStep[a][d[i]];
+    int k = 11 - a;
     if (k == 10) k = 0;
-    const std::int32_t c = digitAt(pib, 8);
-    return k == c;
+    return k == static_cast<int>(d[8]);
 }
 
 }  // namespace engine
