@@ -86,8 +86,8 @@ inline unsigned digit(char16_t c) {
 namespace {
 
 const std::u16string kBody = u"0011-03-123456-25";
-const std::u16string kReference = u"38-0011-03-123456-25";
-const std::u16string kAccount = u"160-0000000012345-67";
+const std::u16string kReference = u"36-0011-03-123456-25";
+const std::u16string kAccount = u"160-0000000012345-95";
 const std::u16string kJmbg = u"0101990710008";
 const std::u16string kPib = u"100000024";
 
