@@ -2,10 +2,42 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdint>
+#include <cstring>
 
 #include "cli/text.h"
 
 namespace cli {
+
+namespace {
+
+// Whether all `size` bytes of `word` are ASCII digits: each byte 0x30 to 0x39 has 3
+// in its high half, and so has the byte plus 6. A byte that carries into the next
+// has a high half of F, so no word with a carry passes.
+template <class Word>
+bool allDigits(Word word) {
+    constexpr Word kOnes = static_cast<Word>(0x0101010101010101);
+    return ((word & (kOnes * 0xF0)) | (((word + kOnes * 6) & (kOnes * 0xF0)) >> 4)) == kOnes * 0x33;
+}
+
+template <class Word>
+Word load(const char* p) {
+    Word word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+}
+
+// How many of the `n` characters at `p` are ASCII digits before any other: eight
+// at a time, then four, then one by one.
+std::size_t leadingDigits(const char* p, std::size_t n) {
+    std::size_t i = 0;
+    while (i + 8 <= n && allDigits(load<std::uint64_t>(p + i))) i += 8;
+    if (i + 4 <= n && allDigits(load<std::uint32_t>(p + i))) i += 4;
+    while (i < n && p[i] >= '0' && p[i] <= '9') ++i;
+    return i;
+}
+
+}  // namespace
 
 Format::Format(std::initializer_list<Part> parts) {
     assert(parts.size() <= kMaxParts);
@@ -25,8 +57,7 @@ Format::Scan Format::scan(std::string_view text) const {
         if (part.dash) {
             if (i < n && text[i] == part.dash) ++i;
         } else {
-            const std::size_t end = std::min(n, i + part.most);
-            while (i < end && text[i] >= '0' && text[i] <= '9') ++i;
+            i += leadingDigits(text.data() + i, std::min(n - i, std::size_t{part.most}));
         }
         if (i - start < part.least) return {i, false};
     }

@@ -1,5 +1,7 @@
 #include "engine/checkdigits.h"
 
+#include "engine/digitwords.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -58,18 +60,62 @@ unsigned digitValue(char16_t c) { return static_cast<unsigned>(c) - u'0'; }
 // The largest body whose value followed by "00" the 64-bit conversion takes.
 constexpr std::uint64_t kBodyLimit = std::numeric_limits<std::int64_t>::max() / 100;
 
+// The digits of [from, to) with every "-" left out: how many, and their value as long
+// as it stays within `limit` (at most 10^18); `over` once it has passed it. Empty
+// for a text with any other character.
+struct DigitRun {
+    std::uint64_t value = 0;
+    std::size_t count = 0;
+    bool over = false;
+};
+
+std::optional<DigitRun> readDigits(const char16_t* from, const char16_t* to, std::uint64_t limit) {
+    DigitRun run;
+    while (from != to) {
+        // Four digits at a time while the value leaves room for them.
+        if (to - from >= 4 && run.value < 100'000'000'000'000) {
+            const std::uint64_t word = digitwords::load(from);
+            if (digitwords::allDigits(word)) {
+                run.value = run.value * 10000 + digitwords::value(word);
+                run.count += 4;
+                from += 4;
+                if (run.value > limit) {
+                    run.over = true;
+                    break;
+                }
+                continue;
+            }
+        }
+        // One at a time, up to four (a dash is likely among them).
+        for (const char16_t* const stop = from + std::min<std::ptrdiff_t>(4, to - from); from != stop;) {
+            const char16_t c = *from++;
+            if (c == u'-') continue;
+            const unsigned d = digitValue(c);
+            if (d > 9) return std::nullopt;
+            ++run.count;
+            run.value = run.value * 10 + d;  // at most 10^19 + 9: no overflow
+            if (run.value > limit) {
+                run.over = true;
+                break;
+            }
+        }
+        if (run.over) break;
+    }
+    // Past the limit: the rest is only counted and checked.
+    for (; from != to; ++from) {
+        if (*from == u'-') continue;
+        if (digitValue(*from) > 9) return std::nullopt;
+        ++run.count;
+    }
+    return run;
+}
+
 // The value of the digits in [from, to) with every "-" left out; empty for another
 // character or a value above kBodyLimit.
 std::optional<std::uint64_t> bodyValue(const char16_t* from, const char16_t* to) {
-    std::uint64_t value = 0;
-    for (; from != to; ++from) {
-        if (*from == u'-') continue;
-        const unsigned d = digitValue(*from);
-        if (d > 9) return std::nullopt;
-        value = value * 10 + d;  // at most kBodyLimit * 10 + 9: no overflow
-        if (value > kBodyLimit) return std::nullopt;
-    }
-    return value;
+    const auto run = readDigits(from, to, kBodyLimit);
+    if (!run || run->over) return std::nullopt;
+    return run->value;
 }
 
 // 98 - (body * 100 mod 97), for a body within kBodyLimit.
@@ -93,6 +139,13 @@ constexpr auto kPibStep = [] {
 // has no digits).
 [[noreturn]] void rejectCharacter(char16_t c) { throw EConvertError(std::u16string(1, c)); }
 
+// Rejects the first character of `text` that is not a digit; there is one.
+[[noreturn]] void rejectFirstNonDigit(const std::u16string& text) {
+    for (const char16_t c : text)
+        if (digitValue(c) > 9) rejectCharacter(c);
+    throw EConvertError(text);  // not reached
+}
+
 std::optional<bool> fastMod97(const std::u16string& zr) {
     const char16_t* p = zr.data();
     const char16_t* const end = p + zr.size();
@@ -113,21 +166,12 @@ std::optional<bool> fastMod97(const std::u16string& zr) {
 }
 
 std::optional<bool> fastKbzr(const std::u16string& zr) {
-    std::uint64_t body = 0;
-    int check = 0;
-    std::size_t count = 0;
-    for (const char16_t c : zr) {
-        if (c == u'-') continue;
-        const unsigned d = digitValue(c);
-        if (d > 9) return std::nullopt;
-        if (count < 16)
-            body = body * 10 + d;
-        else if (count < 18)
-            check = check * 10 + static_cast<int>(d);
-        ++count;
-    }
-    if (count != 18) return false;
-    return checkValueOf(body) == check;
+    // Eighteen digits are below 10^18: the number as a whole is the body followed by
+    // the two check digits.
+    const auto run = readDigits(zr.data(), zr.data() + zr.size(), 999'999'999'999'999'999);
+    if (!run) return std::nullopt;
+    if (run->count != 18) return false;
+    return checkValueOf(run->value / 100) == static_cast<int>(run->value % 100);
 }
 
 }  // namespace
@@ -150,30 +194,29 @@ bool kbzr(const std::u16string& zr) {
 
 bool jmbg(const std::u16string& jmbg) {
     if (jmbg.size() != 13) return false;
-    unsigned d[13];
-    for (std::size_t i = 0; i < 13; ++i) {
-        d[i] = digitValue(jmbg[i]);
-        if (d[i] > 9) rejectCharacter(jmbg[i]);
-    }
-    unsigned s = 0;
-    for (unsigned i = 0; i < 6; ++i) s += (7 - i) * (d[i] + d[i + 6]);
+    using namespace digitwords;
+    const std::uint64_t a = load(jmbg.data()), b = load(jmbg.data() + 4), c = load(jmbg.data() + 8);
+    const unsigned last = digitValue(jmbg[12]);
+    if (!allDigits(a) || !allDigits(b) || !allDigits(c) || last > 9) rejectFirstNonDigit(jmbg);
+    // Weights 7 6 5 4 3 2 7 6 5 4 3 2 on the first twelve digits.
+    const unsigned s = weightedSum(a, weights(7, 6, 5, 4)) + weightedSum(b, weights(3, 2, 7, 6)) +
+                       weightedSum(c, weights(5, 4, 3, 2));
     unsigned m = 11 - s % 11;
     if (m > 9) m = 0;
-    return m == d[12];
+    return m == last;
 }
 
 bool kbpib(const std::u16string& pib) {
     if (pib.size() != 9) return false;
-    unsigned d[9];
-    for (std::size_t i = 0; i < 9; ++i) {
-        d[i] = digitValue(pib[i]);
-        if (d[i] > 9) rejectCharacter(pib[i]);
-    }
-    int a = 0;
-    for (std::size_t i = 0; i < 8; ++i) a = kPibStep[a][d[i]];
-    int k = 11 - a;
+    using namespace digitwords;
+    const std::uint64_t a = load(pib.data()), b = load(pib.data() + 4);
+    const unsigned last = digitValue(pib[8]);
+    if (!allDigits(a) || !allDigits(b) || last > 9) rejectFirstNonDigit(pib);
+    int s = 0;
+    for (std::size_t i = 0; i < 8; ++i) s = kPibStep[s][pib[i] - u'0'];
+    int k = 11 - s;
     if (k == 10) k = 0;
-    return k == static_cast<int>(d[8]);
+    return k == static_cast<int>(last);
 }
 
 }  // namespace engine

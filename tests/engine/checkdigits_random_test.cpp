@@ -143,11 +143,13 @@ private:
         return text;
     }
     char16_t any() {
-        // Dashes, blanks, signs, letters, an Arabic-Indic and a full-width digit,
-        // a Latin and a Cyrillic letter, a lone surrogate, a NUL.
-        static constexpr char16_t kOthers[] = {u'-', u'-', u'-', u' ', u' ', u'+', u'a', u'x',
-                                              u'\u0665', u'\uFF11', u'\u0161', u'\u0416',
-                                              u'\xD800', u'\0', u'\t', u'.'};
+        // Dashes, blanks, signs, letters, the characters just before and after the
+        // digits, an Arabic-Indic and a full-width digit, a Latin and a Cyrillic
+        // letter, characters whose low byte is a digit's, a lone surrogate, a NUL,
+        // the last code unit.
+        static constexpr char16_t kOthers[] = {
+            u'-', u'-', u'-', u' ', u' ', u'+', u'a', u'x', u'/', u':', u'\u0665', u'\uFF11',
+            u'\u0161', u'\u0416', u'\u0135', u'\u3033', u'\xD800', u'\0', u'\t', u'\xFFFF'};
         return pick(3) ? digit() : kOthers[pick(std::size(kOthers))];
     }
 
