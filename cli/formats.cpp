@@ -42,6 +42,44 @@ std::size_t leadingDigits(const char* p, std::size_t n) {
 Format::Format(std::initializer_list<Part> parts) {
     assert(parts.size() <= kMaxParts);
     for (const Part& p : parts) parts_[count_++] = p;
+
+    std::size_t length = 0;
+    for (std::size_t p = 0; p < count_; ++p) length += parts_[p].dash ? 1 : parts_[p].most;
+    if (length > kMaxFull) return;
+    std::size_t at = 0;
+    for (std::size_t p = 0; p < count_; ++p) {
+        if (!parts_[p].dash) {
+            at += parts_[p].most;
+            continue;
+        }
+        flip_[at] = '-' ^ '0';
+        dashes_[at] = 0xFF;
+        ++at;
+    }
+    fullLength_ = length;
+    // Cut short within a last part of digits, the parts before it are whole and
+    // complete, and so is the last once it has its fewest.
+    const Part& last = parts_[count_ - 1];
+    shortestCut_ = last.dash ? length : length - (last.most - last.least);
+}
+
+bool Format::fullForm(std::string_view text) const {
+    const std::size_t n = text.size();
+    if (n > fullLength_ || n < shortestCut_ || n == 0) return false;
+    std::size_t i = 0;
+    // Eight at a time: with the dashes of the full form flipped to "0", all eight are
+    // digits, and where the full form has a dash the byte is exactly "0".
+    for (; i + 8 <= n; i += 8) {
+        const std::uint64_t flipped = load<std::uint64_t>(text.data() + i) ^ load<std::uint64_t>(
+                                          reinterpret_cast<const char*>(flip_ + i));
+        const std::uint64_t dashes = load<std::uint64_t>(reinterpret_cast<const char*>(dashes_ + i));
+        if (!allDigits(flipped) || ((flipped ^ 0x3030303030303030) & dashes) != 0) return false;
+    }
+    for (; i < n; ++i) {
+        const char c = text[i];
+        if (dashes_[i] ? c != '-' : (c < '0' || c > '9')) return false;
+    }
+    return true;
 }
 
 // The parts are read in order, each taking as many characters as it may: digits up
@@ -66,7 +104,9 @@ Format::Scan Format::scan(std::string_view text) const {
 
 std::size_t Format::refused(std::string_view text) const { return scan(text).stop; }
 
-bool Format::complete(std::string_view text) const { return scan(text).complete; }
+bool Format::complete(std::string_view text) const {
+    return fullForm(text) || scan(text).complete;
+}
 
 std::string zasto(const Format& f, std::string_view text, std::string_view oblik) {
     if (const std::size_t bad = invalidUtf8(text); bad != std::string_view::npos)
