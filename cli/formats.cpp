@@ -66,20 +66,25 @@ Format::Format(std::initializer_list<Part> parts) {
 bool Format::fullForm(std::string_view text) const {
     const std::size_t n = text.size();
     if (n > fullLength_ || n < shortestCut_ || n == 0) return false;
-    std::size_t i = 0;
-    // Eight at a time: with the dashes of the full form flipped to "0", all eight are
-    // digits, and where the full form has a dash the byte is exactly "0".
-    for (; i + 8 <= n; i += 8) {
-        const std::uint64_t flipped = load<std::uint64_t>(text.data() + i) ^ load<std::uint64_t>(
-                                          reinterpret_cast<const char*>(flip_ + i));
-        const std::uint64_t dashes = load<std::uint64_t>(reinterpret_cast<const char*>(dashes_ + i));
-        if (!allDigits(flipped) || ((flipped ^ 0x3030303030303030) & dashes) != 0) return false;
+    if (n < 8) {
+        for (std::size_t i = 0; i < n; ++i) {
+            const char c = text[i];
+            if (dashes_[i] ? c != '-' : (c < '0' || c > '9')) return false;
+        }
+        return true;
     }
-    for (; i < n; ++i) {
-        const char c = text[i];
-        if (dashes_[i] ? c != '-' : (c < '0' || c > '9')) return false;
-    }
-    return true;
+    // Eight at a time, the last eight overlapping those before: with the dashes of the
+    // full form flipped to "0", all eight are digits, and where the full form has a
+    // dash the byte is exactly "0".
+    const auto fits = [&](std::size_t at) {
+        const std::uint64_t flipped = load<std::uint64_t>(text.data() + at) ^
+                                      load<std::uint64_t>(reinterpret_cast<const char*>(flip_ + at));
+        const std::uint64_t dashes = load<std::uint64_t>(reinterpret_cast<const char*>(dashes_ + at));
+        return allDigits(flipped) && ((flipped ^ 0x3030303030303030) & dashes) == 0;
+    };
+    for (std::size_t at = 0; at + 8 < n; at += 8)
+        if (!fits(at)) return false;
+    return fits(n - 8);
 }
 
 // The parts are read in order, each taking as many characters as it may: digits up

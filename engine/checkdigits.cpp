@@ -159,13 +159,35 @@ std::optional<bool> fastMod97(const std::u16string& zr) {
         ++count;
     }
     if (count == 0) return std::nullopt;  // no check digits to convert
+    if (p != end && *p == u'-') ++p;      // the usual dash, so the body's digits come in fours
     const auto body = bodyValue(p, end);
     if (!body) return std::nullopt;
     // One digit alone: the body is empty, its check value 98, never a single digit.
     return count == 2 && checkValueOf(*body) == check;
 }
 
+// An account number in its full form, 000-0000000000000-00, read as five words of
+// four characters with the two dashes turned into "0"; empty for any other text.
+std::optional<bool> fullAccount(const std::u16string& zr) {
+    using namespace digitwords;
+    if (zr.size() != 20) return std::nullopt;
+    constexpr std::uint64_t kFlip = std::uint64_t{u'-' ^ u'0'};
+    constexpr std::uint64_t kLane1 = 0xFFFF0000, kLane3 = 0xFFFF000000000000;
+    const std::uint64_t w0 = load(zr.data()) ^ kFlip << 48;  // bank part and its dash
+    const std::uint64_t w1 = load(zr.data() + 4), w2 = load(zr.data() + 8), w3 = load(zr.data() + 12);
+    const std::uint64_t w4 = load(zr.data() + 16) ^ kFlip << 16;  // last digit, dash, control
+    if (!allDigits(w0) || !allDigits(w1) || !allDigits(w2) || !allDigits(w3) || !allDigits(w4) ||
+        ((w0 ^ kZeros) & kLane3) != 0 || ((w4 ^ kZeros) & kLane1) != 0)
+        return std::nullopt;
+    const std::uint64_t body = weightedSum(w0, weights(100, 10, 1, 0)) * 10'000'000'000'000 +
+                               std::uint64_t{value(w1)} * 1'000'000'000 +
+                               std::uint64_t{value(w2)} * 100'000 + std::uint64_t{value(w3)} * 10 +
+                               weightedSum(w4, weights(1, 0, 0, 0));
+    return checkValueOf(body) == static_cast<int>(weightedSum(w4, weights(0, 0, 10, 1)));
+}
+
 std::optional<bool> fastKbzr(const std::u16string& zr) {
+    if (const auto full = fullAccount(zr)) return *full;
     // Eighteen digits are below 10^18: the number as a whole is the body followed by
     // the two check digits.
     const auto run = readDigits(zr.data(), zr.data() + zr.size(), 999'999'999'999'999'999);

@@ -115,8 +115,20 @@ public:
 
     std::u16string next() {
         std::u16string text;
-        const int shape = pick(10);
-        if (shape < 3) {
+        const int shape = pick(12);
+        if (shape >= 10) {
+            // The forms the windows hand over, "-" where they put it, with their right
+            // check digits, then mostly a character or two replaced: an account
+            // number, a reference.
+            if (shape == 10) {
+                text = digits(3) + u'-' + digits(13) + u'-';
+                text += reference::racunmodul(text);
+            } else {
+                const std::u16string body = digits(15);
+                text = reference::racunmodul(body) + u'-' + body;
+            }
+            for (int n = pick(3); n > 0; --n) text[pick(text.size())] = any();
+        } else if (shape < 3) {
             // A length a rule looks for, of digits, a character or two replaced.
             static constexpr std::size_t kLengths[] = {9, 13, 17, 18, 19, 20};
             text = digits(kLengths[pick(6)]);
