@@ -1,43 +1,112 @@
-// Cost of one call of each check-digit rule on the inputs the windows hand
-// them: a reference body of the main court, a full model-97 reference, a bank
-// account in its 20-character form, a JMBG and a PIB.
+// Cost of one call of each check-digit rule on the inputs the windows hand them (a
+// reference body of the main court, a full model-97 reference, a bank account in
+// its 20-character form, a JMBG and a PIB), each beside its floor: a hand-written
+// loop doing the least the same rule can do on the same text. The floor takes the
+// text by reference, checks each character is a digit (throwing for one that is
+// not) and computes the rule with nothing else; the rule's time over its floor's,
+// both read off one run, is what the rule costs beyond the arithmetic.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <string>
 
 #include "engine/checkdigits.h"
 
+namespace floors {
+
+[[noreturn, gnu::noinline]] void reject(char16_t c) {
+    throw engine::EConvertError(std::u16string(1, c));
+}
+
+// The digit `c` stands for; throws for any other character.
+inline unsigned digit(char16_t c) {
+    const unsigned d = static_cast<unsigned>(c) - u'0';
+    if (d > 9) [[unlikely]] reject(c);
+    return d;
+}
+
+[[gnu::noinline]] std::u16string racunmodul(const std::u16string& body) {
+    std::uint64_t n = 0;
+    for (const char16_t c : body)
+        if (c != u'-') n = n * 10 + digit(c);
+    const int k = static_cast<int>(98 - n * 100 % 97);
+    return {static_cast<char16_t>(u'0' + k / 10), static_cast<char16_t>(u'0' + k % 10)};
+}
+
+[[gnu::noinline]] bool mod97(const std::u16string& reference) {
+    std::uint64_t n = 0;
+    int check = 0;
+    int count = 0;
+    for (const char16_t c : reference) {
+        if (c == u'-') continue;
+        if (count++ < 2)
+            check = check * 10 + static_cast<int>(digit(c));
+        else
+            n = n * 10 + digit(c);
+    }
+    return static_cast<int>(98 - n * 100 % 97) == check;
+}
+
+[[gnu::noinline]] bool kbzr(const std::u16string& account) {
+    std::uint64_t n = 0;
+    int check = 0;
+    int count = 0;
+    for (const char16_t c : account) {
+        if (c == u'-') continue;
+        if (count++ < 16)
+            n = n * 10 + digit(c);
+        else
+            check = check * 10 + static_cast<int>(digit(c));
+    }
+    return count == 18 && static_cast<int>(98 - n * 100 % 97) == check;
+}
+
+[[gnu::noinline]] bool jmbg(const std::u16string& number) {
+    if (number.size() != 13) return false;
+    static constexpr unsigned kWeights[12] = {7, 6, 5, 4, 3, 2, 7, 6, 5, 4, 3, 2};
+    unsigned s = 0;
+    for (int i = 0; i < 12; ++i) s += kWeights[i] * digit(number[i]);
+    const unsigned m = 11 - s % 11;
+    return (m > 9 ? 0 : m) == digit(number[12]);
+}
+
+[[gnu::noinline]] bool kbpib(const std::u16string& pib) {
+    if (pib.size() != 9) return false;
+    unsigned p = 10;
+    for (int i = 0; i < 8; ++i) {
+        unsigned s = (p + digit(pib[i])) % 10;
+        if (s == 0) s = 10;
+        p = 2 * s % 11;
+    }
+    return (11 - p) % 10 == digit(pib[8]);
+}
+
+}  // namespace floors
+
 namespace {
 
-void racunmodul(benchmark::State& state) {
-    const std::u16string body = u"0011-03-123456-25";
-    for (auto _ : state) benchmark::DoNotOptimize(engine::racunmodul(body));
-}
-BENCHMARK(racunmodul);
+const std::u16string kBody = u"0011-03-123456-25";
+const std::u16string kReference = u"36-0011-03-123456-25";
+const std::u16string kAccount = u"160-0000000012345-95";
+const std::u16string kJmbg = u"0101990710008";
+const std::u16string kPib = u"100000024";
 
-void mod97(benchmark::State& state) {
-    const std::u16string reference = u"38-0011-03-123456-25";
-    for (auto _ : state) benchmark::DoNotOptimize(engine::mod97(reference));
-}
-BENCHMARK(mod97);
+// A rule and its floor on the same text, as "<rule>" and "<rule>/floor".
+#define KB_RULE_AND_FLOOR(rule, text)                                                  \
+    void rule(benchmark::State& state) {                                               \
+        for (auto _ : state) benchmark::DoNotOptimize(engine::rule(text));             \
+    }                                                                                  \
+    BENCHMARK(rule);                                                                   \
+    void rule##Floor(benchmark::State& state) {                                        \
+        for (auto _ : state) benchmark::DoNotOptimize(floors::rule(text));              \
+    }                                                                                  \
+    BENCHMARK(rule##Floor)->Name(#rule "/floor");
 
-void kbzr(benchmark::State& state) {
-    const std::u16string account = u"160-0000000012345-67";
-    for (auto _ : state) benchmark::DoNotOptimize(engine::kbzr(account));
-}
-BENCHMARK(kbzr);
-
-void jmbg(benchmark::State& state) {
-    const std::u16string number = u"0101990710008";
-    for (auto _ : state) benchmark::DoNotOptimize(engine::jmbg(number));
-}
-BENCHMARK(jmbg);
-
-void kbpib(benchmark::State& state) {
-    const std::u16string pib = u"100000024";
-    for (auto _ : state) benchmark::DoNotOptimize(engine::kbpib(pib));
-}
-BENCHMARK(kbpib);
+KB_RULE_AND_FLOOR(racunmodul, kBody)
+KB_RULE_AND_FLOOR(mod97, kReference)
+KB_RULE_AND_FLOOR(kbzr, kAccount)
+KB_RULE_AND_FLOOR(jmbg, kJmbg)
+KB_RULE_AND_FLOOR(kbpib, kPib)
 
 // The rejected path: a body above the limit of the 64-bit conversion.
 void racunmodulRejected(benchmark::State& state) {

@@ -8,12 +8,15 @@ Run by hand after building (Debian's python3 with python3-stdnum, which
     bench/proveri_vs_stdnum.py [--cli build/cli/kontrolni-broj-cli] [--lines 1000000]
 
 Both sides run on one core (the first this process may use). The command's output
-goes to /dev/null; each time is the best of --runs runs, wall clock.
+goes to /dev/null; each time is the best of --runs runs, wall clock. On a machine
+shared with other work the wall clock counts their time too, so the processor time
+each side used (user and system, the best of the same runs) is printed beside it.
 """
 
 import argparse
 import os
 import random
+import resource
 import subprocess
 import sys
 import tempfile
@@ -81,13 +84,24 @@ def python_loop(kind, path):
     return ok
 
 
+def cpu_seconds():
+    """Processor time used so far by this process and its finished children."""
+    total = 0.0
+    for who in (resource.RUSAGE_SELF, resource.RUSAGE_CHILDREN):
+        usage = resource.getrusage(who)
+        total += usage.ru_utime + usage.ru_stime
+    return total
+
+
 def best(runs, fn):
-    times = []
+    """The best wall-clock time and the best processor time of `runs` runs."""
+    wall, cpu = [], []
     for _ in range(runs):
-        start = time.perf_counter()
+        start, start_cpu = time.perf_counter(), cpu_seconds()
         fn()
-        times.append(time.perf_counter() - start)
-    return min(times)
+        wall.append(time.perf_counter() - start)
+        cpu.append(cpu_seconds() - start_cpu)
+    return min(wall), min(cpu)
 
 
 def main():
@@ -102,7 +116,9 @@ def main():
     if hasattr(os, "sched_setaffinity"):
         os.sched_setaffinity(0, {min(os.sched_getaffinity(0))})
     rng = random.Random(97)
-    print("%-6s %10s %14s %14s %8s" % ("vrsta", "redova", "cli redova/s", "python red/s", "odnos"))
+    print("%-6s %10s %14s %14s %8s %16s %16s %8s" % (
+        "vrsta", "redova", "cli redova/s", "python red/s", "odnos",
+        "cli redova/s cpu", "python red/s cpu", "odnos"))
     with tempfile.TemporaryDirectory() as tmp:
         for kind in args.kinds.split(","):
             path = os.path.join(tmp, kind + ".txt")
@@ -118,11 +134,12 @@ def main():
             if python_loop(kind, path) != args.lines:
                 sys.exit("%s: python-stdnum found a number wrong" % kind)
 
-            cli_time = best(args.runs, cli)
-            py_time = best(max(1, args.runs // 2), lambda: python_loop(kind, path))
+            cli_time, cli_cpu = best(args.runs, cli)
+            py_time, py_cpu = best(max(1, args.runs // 2), lambda: python_loop(kind, path))
             n = args.lines
-            print("%-6s %10d %14.0f %14.0f %7.0fx" % (kind, n, n / cli_time, n / py_time,
-                                                        py_time / cli_time))
+            print("%-6s %10d %14.0f %14.0f %7.0fx %16.0f %16.0f %7.0fx" % (
+                kind, n, n / cli_time, n / py_time, py_time / cli_time,
+                n / cli_cpu, n / py_cpu, py_cpu / cli_cpu))
 
 
 if __name__ == "__main__":

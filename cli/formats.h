@@ -36,9 +36,21 @@ private:
         bool complete;
     };
     Scan scan(std::string_view text) const;
+    // Whether `text` is the full form (every part at its most) or, when the last part
+    // is digits, the full form cut short within that part's range: a quick answer
+    // for the usual numbers; false says nothing.
+    bool fullForm(std::string_view text) const;
 
     Part parts_[kMaxParts] = {};
     std::size_t count_ = 0;
+
+    // The full form, eight bytes to a word: `flip_` turns each "-" of it into "0"
+    // (0x2D ^ 0x1D), `dashes_` marks the dashes' bytes.
+    static constexpr std::size_t kMaxFull = 32;
+    unsigned char flip_[kMaxFull] = {};
+    unsigned char dashes_[kMaxFull] = {};
+    std::size_t fullLength_ = 0;   // 0 when longer than kMaxFull
+    std::size_t shortestCut_ = 0;  // the least length fullForm() accepts
 };
 
 inline Part digits(unsigned char least, unsigned char most) { return {0, least, most}; }

@@ -39,7 +39,9 @@ bool Output::flush() {
     return ok_;
 }
 
-Input::Input(Output& output) : output_(output), buffer_(1 << 20) {
+// 64 KiB to start: a pipe hands over no more at a time, and a larger block would cost
+// its pages at every start; a longer line doubles it.
+Input::Input(Output& output) : output_(output), buffer_(1 << 16) {
 #ifdef _WIN32
     // Lines end where the bytes say; a "\r\n" is taken apart by next().
     _setmode(0, _O_BINARY);

@@ -14,7 +14,7 @@ namespace {
 
 struct Pravilo {
     const Format& format;
-    bool (*rule)(std::u16string);
+    bool (*rule)(const std::u16string&);
     const char* oblik;  // what a whole number looks like, for an incomplete one
 };
 
@@ -32,26 +32,30 @@ std::string mesto(Mesto m) { return std::string(m.vrsta) + ' ' + std::to_string(
 
 }  // namespace
 
-bool proveri(Vrsta vrsta, std::string_view broj, Mesto m, std::string& out) {
-    const Pravilo& p = pravilo(vrsta);
+bool Provera::operator()(std::string_view broj, Mesto m, std::string& out) {
+    const Pravilo& p = pravilo(vrsta_);
     // The field's empty text is checked as it is, as the window checks an empty field.
     if (!broj.empty() && !p.format.complete(broj)) {
         out += shown(broj);
         out += "\tgreška: " + mesto(m) + ", " + zasto(p.format, broj, p.oblik) + '\n';
         return false;
     }
-    std::u16string text = toU16(broj);
+    // A complete number is ASCII. Copied into the kept text in place: assigning from
+    // iterators of another character type would build a new string first.
+    text_.resize(broj.size());
+    char16_t* to = text_.data();
+    for (const char c : broj) *to++ = static_cast<unsigned char>(c);
     // An account number typed short is checked, and shown, in its full form, as the
     // field rewrites it on leaving; one in full form is already as the field leaves it.
-    if (vrsta == Vrsta::Racun && !text.empty() && text.size() < 20) {
-        text = engine::prosiriRacun(text);
-        out += toAscii(text);
+    if (vrsta_ == Vrsta::Racun && !text_.empty() && text_.size() < 20) {
+        text_ = engine::prosiriRacun(text_);
+        out += toAscii(text_);
     } else {
-        out += broj;
+        out.append(broj);
     }
     try {
-        const bool ispravan = p.rule(std::move(text));
-        out += ispravan ? "\tispravan\n" : "\tneispravan\n";
+        const bool ispravan = p.rule(text_);
+        out.append(ispravan ? std::string_view("\tispravan\n") : std::string_view("\tneispravan\n"));
         return ispravan;
     } catch (const engine::EConvertError& e) {
         out += "\tgreška: ";
@@ -63,17 +67,18 @@ bool proveri(Vrsta vrsta, std::string_view broj, Mesto m, std::string& out) {
 
 int proveriSve(Vrsta vrsta, const std::vector<std::string>& brojevi) {
     Output out;
+    Provera proveri(vrsta);
     bool sviIspravni = true;
     if (!brojevi.empty()) {
         for (std::size_t i = 0; i < brojevi.size(); ++i) {
-            sviIspravni &= proveri(vrsta, brojevi[i], {"argument", i + 1}, out.text());
+            sviIspravni &= proveri(brojevi[i], {"argument", i + 1}, out.text());
             out.spill();
         }
     } else {
         Input in(out);
         std::string_view line;
         for (std::size_t n = 1; in.next(line); ++n) {
-            sviIspravni &= proveri(vrsta, line, {"red", n}, out.text());
+            sviIspravni &= proveri(line, {"red", n}, out.text());
             out.spill();
         }
         if (in.failed()) {

@@ -16,10 +16,21 @@ struct Mesto {
     std::size_t broj;
 };
 
-// Appends the answer for one number: the number as checked (an account number in its
-// full form), a tab, then "ispravan", "neispravan" or "greška: " and what is wrong,
-// and "\n". True for "ispravan".
-bool proveri(Vrsta vrsta, std::string_view broj, Mesto mesto, std::string& out);
+// Checks numbers of one kind, one after another. The text handed to the engine is
+// kept between numbers, so a number of the usual form costs no allocation.
+class Provera {
+public:
+    explicit Provera(Vrsta vrsta) : vrsta_(vrsta) {}
+
+    // Appends the answer for one number: the number as checked (an account number in
+    // its full form), a tab, then "ispravan", "neispravan" or "greška: " and what is
+    // wrong, and "\n". True for "ispravan".
+    bool operator()(std::string_view broj, Mesto mesto, std::string& out);
+
+private:
+    Vrsta vrsta_;
+    std::u16string text_;
+};
 
 // Checks the numbers given, or with none the lines of standard input; the exit
 // status: 0 when every number is correct, else 1.

@@ -1,14 +1,22 @@
 #include "engine/checkdigits.h"
 
+#include "engine/digitwords.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
-#include <utility>
 
 namespace engine {
 
 namespace {
+
+// The rules as they are defined: dashes removed, the texts cut apart and converted
+// with the conversions, which raise the error for anything that is not a number.
+// Every text that is not plain digits (with "-" where the rule removes them) goes
+// this way; so does a body too large for the 64-bit conversion.
+namespace byConversion {
 
 std::u16string withoutDashes(std::u16string text) {
     text.erase(std::remove(text.begin(), text.end(), u'-'), text.end());
@@ -22,38 +30,96 @@ int checkValue97(const std::u16string& body) {
     return static_cast<int>(98 - n % 97);
 }
 
-// Fast paths. A text of plain digits (with "-" where the rule removes them) meets no
-// conversion that could fail, so its answer is computed straight from the characters,
-// the same as through the conversions; any other text takes the rule's own steps,
-// which raise the conversion error where it is due.
+int racunmodul(const std::u16string& racun) { return checkValue97(withoutDashes(racun)); }
 
-bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
-
-// The character at `i` converted by itself, as StrToInt converts it: a digit is its
-// value, anything else raises the conversion error quoting that character.
-std::int32_t digitAt(const std::u16string& text, std::size_t i) {
-    return isDigit(text[i]) ? text[i] - u'0' : StrToInt(text.substr(i, 1));
+bool mod97(const std::u16string& zr) {
+    const std::u16string t = withoutDashes(zr);
+    const std::u16string body = t.size() > 2 ? t.substr(2) : std::u16string();
+    const int k = checkValue97(body);
+    const std::int32_t c = StrToInt(t.substr(0, 2));
+    return k == c;
 }
 
-// The digits of `text` with every "-" left out, into `digits`; empty when the text
-// holds another character or more than `most` digits.
-std::optional<std::size_t> digitsOf(const std::u16string& text, int* digits, std::size_t most) {
-    std::size_t n = 0;
-    for (const char16_t c : text) {
-        if (c == u'-') continue;
-        if (!isDigit(c) || n == most) return std::nullopt;
-        digits[n++] = c - u'0';
+bool kbzr(const std::u16string& zr) {
+    const std::u16string t = withoutDashes(zr);
+    if (t.size() != 18) return false;
+    const int k = checkValue97(t.substr(0, 16));
+    const std::int32_t c = StrToInt(t.substr(16, 2));
+    return k == c;
+}
+
+}  // namespace byConversion
+
+// Straight from the characters. A text of plain digits meets no conversion that could
+// fail, so its answer is computed from the characters, the same as through the
+// conversions, without a copy of the text.
+
+// The value of an ASCII digit, or a value above 9 for any other character.
+unsigned digitValue(char16_t c) { return static_cast<unsigned>(c) - u'0'; }
+
+// The largest body whose value followed by "00" the 64-bit conversion takes.
+constexpr std::uint64_t kBodyLimit = std::numeric_limits<std::int64_t>::max() / 100;
+
+// The digits of [from, to) with every "-" left out: how many, and their value as long
+// as it stays within `limit` (at most 10^18); `over` once it has passed it. Empty
+// for a text with any other character.
+struct DigitRun {
+    std::uint64_t value = 0;
+    std::size_t count = 0;
+    bool over = false;
+};
+
+std::optional<DigitRun> readDigits(const char16_t* from, const char16_t* to, std::uint64_t limit) {
+    DigitRun run;
+    while (from != to) {
+        // Four digits at a time while the value leaves room for them.
+        if (to - from >= 4 && run.value < 100'000'000'000'000) {
+            const std::uint64_t word = digitwords::load(from);
+            if (digitwords::allDigits(word)) {
+                run.value = run.value * 10000 + digitwords::value(word);
+                run.count += 4;
+                from += 4;
+                if (run.value > limit) {
+                    run.over = true;
+                    break;
+                }
+                continue;
+            }
+        }
+        // One at a time, up to four (a dash is likely among them).
+        for (const char16_t* const stop = from + std::min<std::ptrdiff_t>(4, to - from); from != stop;) {
+            const char16_t c = *from++;
+            if (c == u'-') continue;
+            const unsigned d = digitValue(c);
+            if (d > 9) return std::nullopt;
+            ++run.count;
+            run.value = run.value * 10 + d;  // at most 10^19 + 9: no overflow
+            if (run.value > limit) {
+                run.over = true;
+                break;
+            }
+        }
+        if (run.over) break;
     }
-    return n;
+    // Past the limit: the rest is only counted and checked.
+    for (; from != to; ++from) {
+        if (*from == u'-') continue;
+        if (digitValue(*from) > 9) return std::nullopt;
+        ++run.count;
+    }
+    return run;
 }
 
-// 98 - (the number of digits[from, to) followed by "00") mod 97, for at most 16
-// digits, whose value times 100 stays far within 64 bits.
-int checkValueOfDigits(const int* digits, std::size_t from, std::size_t to) {
-    std::uint64_t n = 0;
-    for (std::size_t i = from; i < to; ++i) n = n * 10 + static_cast<std::uint64_t>(digits[i]);
-    return static_cast<int>(98 - n * 100 % 97);
+// The value of the digits in [from, to) with every "-" left out; empty for another
+// character or a value above kBodyLimit.
+std::optional<std::uint64_t> bodyValue(const char16_t* from, const char16_t* to) {
+    const auto run = readDigits(from, to, kBodyLimit);
+    if (!run || run->over) return std::nullopt;
+    return run->value;
 }
+
+// 98 - (body * 100 mod 97), for a body within kBodyLimit.
+int checkValueOf(std::uint64_t body) { return static_cast<int>(98 - body * 100 % 97); }
 
 // One step of kbpib's MOD 11,10 loop, for a from 0 to 10 and a digit d: a + d mod
 // 10, 10 for 0, then twice that mod 11. The result lies between 1 and 10.
@@ -68,65 +134,111 @@ constexpr auto kPibStep = [] {
     return step;
 }();
 
+// JMBG and PIB convert each character by itself: a character that is not a digit
+// is rejected alone, as the 32-bit conversion rejects it (a blank or a sign alone
+// has no digits).
+[[noreturn]] void rejectCharacter(char16_t c) { throw EConvertError(std::u16string(1, c)); }
+
+// Rejects the first character of `text` that is not a digit; there is one.
+[[noreturn]] void rejectFirstNonDigit(const std::u16string& text) {
+    for (const char16_t c : text)
+        if (digitValue(c) > 9) rejectCharacter(c);
+    throw EConvertError(text);  // not reached
+}
+
 std::optional<bool> fastMod97(const std::u16string& zr) {
-    int d[18];  // two check digits and a body of up to 16, always within the limit
-    const auto n = digitsOf(zr, d, 18);
-    if (!n || *n < 2) return std::nullopt;
-    return checkValueOfDigits(d, 2, *n) == d[0] * 10 + d[1];
+    const char16_t* p = zr.data();
+    const char16_t* const end = p + zr.size();
+    int check = 0;
+    int count = 0;
+    for (; p != end && count < 2; ++p) {
+        if (*p == u'-') continue;
+        const unsigned d = digitValue(*p);
+        if (d > 9) return std::nullopt;
+        check = check * 10 + static_cast<int>(d);
+        ++count;
+    }
+    if (count == 0) return std::nullopt;  // no check digits to convert
+    if (p != end && *p == u'-') ++p;      // the usual dash, so the body's digits come in fours
+    const auto body = bodyValue(p, end);
+    if (!body) return std::nullopt;
+    // One digit alone: the body is empty, its check value 98, never a single digit.
+    return count == 2 && checkValueOf(*body) == check;
+}
+
+// An account number in its full form, 000-0000000000000-00, read as five words of
+// four characters with the two dashes turned into "0"; empty for any other text.
+std::optional<bool> fullAccount(const std::u16string& zr) {
+    using namespace digitwords;
+    if (zr.size() != 20) return std::nullopt;
+    constexpr std::uint64_t kFlip = std::uint64_t{u'-' ^ u'0'};
+    constexpr std::uint64_t kLane1 = 0xFFFF0000, kLane3 = 0xFFFF000000000000;
+    const std::uint64_t w0 = load(zr.data()) ^ kFlip << 48;  // bank part and its dash
+    const std::uint64_t w1 = load(zr.data() + 4), w2 = load(zr.data() + 8), w3 = load(zr.data() + 12);
+    const std::uint64_t w4 = load(zr.data() + 16) ^ kFlip << 16;  // last digit, dash, control
+    if (!allDigits(w0) || !allDigits(w1) || !allDigits(w2) || !allDigits(w3) || !allDigits(w4) ||
+        ((w0 ^ kZeros) & kLane3) != 0 || ((w4 ^ kZeros) & kLane1) != 0)
+        return std::nullopt;
+    const std::uint64_t body = weightedSum(w0, weights(100, 10, 1, 0)) * 10'000'000'000'000 +
+                               std::uint64_t{value(w1)} * 1'000'000'000 +
+                               std::uint64_t{value(w2)} * 100'000 + std::uint64_t{value(w3)} * 10 +
+                               weightedSum(w4, weights(1, 0, 0, 0));
+    return checkValueOf(body) == static_cast<int>(weightedSum(w4, weights(0, 0, 10, 1)));
 }
 
 std::optional<bool> fastKbzr(const std::u16string& zr) {
-    int d[19];
-    const auto n = digitsOf(zr, d, 19);
-    if (!n) return std::nullopt;
-    if (*n != 18) return false;
-    return checkValueOfDigits(d, 0, 16) == d[16] * 10 + d[17];
+    if (const auto full = fullAccount(zr)) return *full;
+    // Eighteen digits are below 10^18: the number as a whole is the body followed by
+    // the two check digits.
+    const auto run = readDigits(zr.data(), zr.data() + zr.size(), 999'999'999'999'999'999);
+    if (!run) return std::nullopt;
+    if (run->count != 18) return false;
+    return checkValueOf(run->value / 100) == static_cast<int>(run->value % 100);
 }
 
 }  // namespace
 
-std::u16string racunmodul(std::u16string racun) {
-    const int k = checkValue97(withoutDashes(std::move(racun)));
+std::u16string racunmodul(const std::u16string& racun) {
+    const auto body = bodyValue(racun.data(), racun.data() + racun.size());
+    const int k = body ? checkValueOf(*body) : byConversion::racunmodul(racun);
     return {static_cast<char16_t>(u'0' + k / 10), static_cast<char16_t>(u'0' + k % 10)};
 }
 
-bool mod97(std::u16string zr) {
+bool mod97(const std::u16string& zr) {
     if (const auto fast = fastMod97(zr)) return *fast;
-    const std::u16string t = withoutDashes(std::move(zr));
-    const std::u16string body = t.size() > 2 ? t.substr(2) : std::u16string();
-    const int k = checkValue97(body);
-    const std::int32_t c = StrToInt(t.substr(0, 2));
-    return k == c;
+    return byConversion::mod97(zr);
 }
 
-bool kbzr(std::u16string zr) {
+bool kbzr(const std::u16string& zr) {
     if (const auto fast = fastKbzr(zr)) return *fast;
-    const std::u16string t = withoutDashes(std::move(zr));
-    if (t.size() != 18) return false;
-    const int k = checkValue97(t.substr(0, 16));
-    const std::int32_t c = StrToInt(t.substr(16, 2));
-    return k == c;
+    return byConversion::kbzr(zr);
 }
 
-bool jmbg(std::u16string jmbg) {
+bool jmbg(const std::u16string& jmbg) {
     if (jmbg.size() != 13) return false;
-    std::int32_t d[13];
-    for (std::size_t i = 0; i < 13; ++i) d[i] = digitAt(jmbg, i);
-    std::int32_t s = 0;
-    for (std::size_t i = 0; i < 6; ++i) s += static_cast<std::int32_t>(7 - i) * (d[i] + d[i + 6]);
-    std::int32_t m = 11 - s % 11;
+    using namespace digitwords;
+    const std::uint64_t a = load(jmbg.data()), b = load(jmbg.data() + 4), c = load(jmbg.data() + 8);
+    const unsigned last = digitValue(jmbg[12]);
+    if (!allDigits(a) || !allDigits(b) || !allDigits(c) || last > 9) rejectFirstNonDigit(jmbg);
+    // Weights 7 6 5 4 3 2 7 6 5 4 3 2 on the first twelve digits.
+    const unsigned s = weightedSum(a, weights(7, 6, 5, 4)) + weightedSum(b, weights(3, 2, 7, 6)) +
+                       weightedSum(c, weights(5, 4, 3, 2));
+    unsigned m = 11 - s % 11;
     if (m > 9) m = 0;
-    return m == d[12];
+    return m == last;
 }
 
-bool kbpib(std::u16string pib) {
+bool kbpib(const std::u16string& pib) {
     if (pib.size() != 9) return false;
-    std::int32_t a = 0;
-    for (std::size_t i = 0; i < 8; ++i) a = kPibStep[a][digitAt(pib, i)];
-    std::int32_t k = 11 - a;
+    using namespace digitwords;
+    const std::uint64_t a = load(pib.data()), b = load(pib.data() + 4);
+    const unsigned last = digitValue(pib[8]);
+    if (!allDigits(a) || !allDigits(b) || last > 9) rejectFirstNonDigit(pib);
+    int s = 0;
+    for (std::size_t i = 0; i < 8; ++i) s = kPibStep[s][pib[i] - u'0'];
+    int k = 11 - s;
     if (k == 10) k = 0;
-    const std::int32_t c = digitAt(pib, 8);
-    return k == c;
+    return k == static_cast<int>(last);
 }
 
 }  // namespace engine

@@ -1,6 +1,12 @@
 kb_add_gtest(engine_test
   engine/conversions_test.cpp
   engine/checkdigits_test.cpp
+  engine/checkdigits_random_test.cpp
   engine/references_test.cpp
 )
 target_link_libraries(engine_test PRIVATE engine)
+
+# Allocations counted while the rules run: a program of its own, as it replaces the
+# global operator new.
+kb_add_gtest(engine_alloc_test engine/checkdigits_alloc_test.cpp)
+target_link_libraries(engine_alloc_test PRIVATE engine)

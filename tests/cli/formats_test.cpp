@@ -67,6 +67,19 @@ TEST(Formats, AsTheWindowsMasks) {
             for (int i = 0; i < length; ++i) text += random() % 6 ? '0' + random() % 10 : '-';
             expectSame(p, mask, text);
         }
+        // Numbers in their usual full forms, whole, cut short, or with one character
+        // replaced by a digit, a dash or a character next to them in ASCII.
+        for (const std::string full : {"0101990710008", "100000024", "160-0000000012345-95",
+                                       "97-123456789012345", "97-12", "1234-5678-9012-3456-78"}) {
+            for (std::size_t length = 0; length <= full.size(); ++length)
+                expectSame(p, mask, full.substr(0, length));
+            for (std::size_t at = 0; at < full.size(); ++at)
+                for (const char c : std::string("05-/:.,+x")) {
+                    text = full;
+                    text[at] = c;
+                    expectSame(p, mask, text);
+                }
+        }
     }
 }
 

@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, Racunmodul, ::testing::ValuesIn(kCheckDigits),
 
 struct Verdict {
     const char* name;
-    bool (*rule)(std::u16string);
+    bool (*rule)(const std::u16string&);
     std::u16string text;
     bool expected;
 };
