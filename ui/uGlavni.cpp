@@ -35,7 +35,7 @@ TfrmGlavni::TfrmGlavni() : TForm(QStringLiteral("frmGlavni")) {
 
     cxImage1 = new TcxImage(area, QStringLiteral("cxImage1"));
     cxImage1->setGeometry(8, 31, 177, 174);
-    cxImage1->setPicture(resources::emblem());
+    cxImage1->setPicture(resources::emblem(), &resources::fineEmblem);
 
     cxLabel2 = new TcxLabel(area, QStringLiteral("cxLabel2"), QStringLiteral("Republika Srbija"));
     cxLabel2->setFont(platform::fieldFont());
