@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 
@@ -60,7 +61,9 @@ void TcxImage::paint() {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRect target = pictureRect();
-    const qreal ratio = devicePixelRatioF();
+    // Device pixels per pixel, as the painter maps them: the screen's ratio when drawn
+    // on screen, a picture's own when the control is rendered into one.
+    const qreal ratio = std::abs(painter.deviceTransform().m11());
     if (ratio > 1 && finer_) {
         const QImage& fine = finePictureFor(target.size(), ratio);
         if (!fine.isNull()) {
