@@ -1,5 +1,6 @@
 #include "platform/application.h"
 
+#include <QTimer>
 #include <exception>
 
 #include "platform/dialogs.h"
@@ -69,7 +70,9 @@ TApplication::~TApplication() {
     if (Application == this) Application = nullptr;
 }
 
-void TApplication::Initialize() { platform::ensureTahoma(); }
+void TApplication::Initialize(const QStringList& fontFolders) {
+    fontMissing_ = platform::ensureTahoma(fontFolders) == platform::TahomaSource::Missing;
+}
 
 TForm* TApplication::MainForm() const { return forms_.empty() ? nullptr : forms_.front(); }
 
@@ -93,6 +96,14 @@ int TApplication::Run() {
     terminated_ = false;
     if (TForm* main = MainForm()) main->Show();
     if (terminated_) return 0;
+    if (fontMissing_) {
+        // Over the main window, once it is on the screen.
+        QTimer::singleShot(0, this, [this] {
+            platform::guarded([&] {
+                platform::showBox({platform::BoxKind::Warning, Title, platform::missingTahomaText()});
+            });
+        });
+    }
     return exec();
 }
 

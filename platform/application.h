@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/fonts.h"
+
 class TForm;
 
 // Every event of a control or window is a handler taking the object that raised it.
@@ -44,7 +46,9 @@ public:
     TApplication(int& argc, char** argv);
     ~TApplication() override;  // destroys the windows, the last created first
 
-    void Initialize();
+    // Makes sure the windows' font is there (searching `fontFolders` when the system
+    // lacks it); when it is not, Run() tells the clerk so once the loop runs.
+    void Initialize(const QStringList& fontFolders = platform::tahomaFolders());
 
     // Caption of the default error box.
     QString Title;
@@ -81,6 +85,7 @@ private:
     std::vector<TForm*> forms_;
     std::vector<std::function<void()>> clearReferences_;
     bool terminated_ = false;
+    bool fontMissing_ = false;
 };
 
 // The one application object, set by its constructor.

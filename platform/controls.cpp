@@ -100,6 +100,8 @@ TcxTextEdit::TcxTextEdit(QWidget* parent, const QString& name) : QLineEdit(paren
 
 TcxTabSheet::TcxTabSheet(const QString& name, const QString& caption) : caption_(caption) {
     setObjectName(name);
+    // The page is announced by its tab's caption when the focus enters it.
+    setAccessibleName(caption);
 }
 
 TcxPageControl::TcxPageControl(QWidget* parent, const QString& name) : QTabWidget(parent) {

@@ -101,9 +101,10 @@ void showBox(const BoxRequest& request) {
     }
     QWidget* owner = QApplication::activeModalWidget();
     if (!owner) owner = QApplication::activeWindow();
-    ResultBox box(request.kind == BoxKind::Information ? QMessageBox::Information
-                                                       : QMessageBox::Critical,
-                  request.caption, displayText(request.text), owner);
+    const QMessageBox::Icon icon = request.kind == BoxKind::Information ? QMessageBox::Information
+                                   : request.kind == BoxKind::Warning   ? QMessageBox::Warning
+                                                                        : QMessageBox::Critical;
+    ResultBox box(icon, request.caption, displayText(request.text), owner);
     box.setObjectName(QStringLiteral("MessageBox"));
     box.exec();
 }

@@ -14,7 +14,7 @@ int MessageDlg(const QString& message, TMsgDlgType type);
 
 namespace platform {
 
-enum class BoxKind { Information, Error, DefaultError };
+enum class BoxKind { Information, Warning, Error, DefaultError };
 
 struct BoxRequest {
     BoxKind kind;

@@ -73,28 +73,52 @@ int pixelsOf(const QFont& font) {
     return font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
 }
 
-// Where the Tahoma files are when the font database does not list the family.
-// Windows has Tahoma among its own fonts; the offscreen platform's database does not
-// see system fonts, so there it is registered from the system's fonts folder. On
-// other systems the metric-compatible Tahoma of Wine's fonts (fonts-wine) is used.
-QString tahomaFolder() {
+}  // namespace
+
+QStringList tahomaFolders() {
 #ifdef Q_OS_WIN
+    // Windows has Tahoma among its own fonts; the offscreen platform's database does
+    // not see system fonts, so there it is registered from the system's fonts folder.
     QString windows = qEnvironmentVariable("SystemRoot");
     if (windows.isEmpty()) windows = qEnvironmentVariable("windir");
     if (windows.isEmpty()) windows = QStringLiteral("C:/Windows");
-    return QDir::fromNativeSeparators(windows) + QStringLiteral("/Fonts/");
+    return {QDir::fromNativeSeparators(windows) + QStringLiteral("/Fonts")};
 #else
-    return QStringLiteral("/usr/share/wine/fonts/");
+    // Wine's metric-compatible Tahoma (Debian's fonts-wine), which fontconfig does not
+    // list.
+    return {QStringLiteral("/usr/share/wine/fonts")};
 #endif
 }
 
-}  // namespace
+TahomaSource ensureTahoma(const QStringList& folders) {
+    if (QFontDatabase::families().contains(QStringLiteral("Tahoma"))) return TahomaSource::System;
+    for (const QString& folder : folders) {
+        const QDir dir(folder);
+        // The regular face is the one the windows need; the bold one comes along when
+        // it is there.
+        if (QFontDatabase::addApplicationFont(dir.filePath(QStringLiteral("tahoma.ttf"))) < 0)
+            continue;
+        QFontDatabase::addApplicationFont(dir.filePath(QStringLiteral("tahomabd.ttf")));
+        if (QFontDatabase::families().contains(QStringLiteral("Tahoma"))) return TahomaSource::Folder;
+    }
+    return TahomaSource::Missing;
+}
 
-void ensureTahoma() {
-    if (QFontDatabase::families().contains(QStringLiteral("Tahoma"))) return;
-    const QString folder = tahomaFolder();
-    QFontDatabase::addApplicationFont(folder + QStringLiteral("tahoma.ttf"));
-    QFontDatabase::addApplicationFont(folder + QStringLiteral("tahomabd.ttf"));
+QString missingTahomaText() {
+#ifdef Q_OS_WIN
+    const QString remedy = QStringLiteral(
+        "Da bi se prozori videli kako treba, potrebno je vratiti font Tahoma u fasciklu "
+        "Fonts sistema Windows.");
+#else
+    const QString remedy = QStringLiteral(
+        "Da bi se prozori videli kako treba, potrebno je instalirati paket fonts-wine "
+        "(font Tahoma iz Wine-a, u direktorijumu /usr/share/wine/fonts).");
+#endif
+    return QStringLiteral(
+               "Nije pronađen font Tahoma, za koji su prozori programa napravljeni. Program radi "
+               "dalje sa najsličnijim fontom koji sistem ima, pa neki natpisi mogu biti "
+               "odsečeni.\n\n") +
+           remedy;
 }
 
 QFont makeFont(const QString& family, int height) {

@@ -6,12 +6,25 @@
 #include <QFont>
 #include <QMargins>
 #include <QString>
+#include <QStringList>
 
 namespace platform {
+// Where the font family "Tahoma" came from.
+enum class TahomaSource {
+    System,   // the font database knew it (Windows, or a Tahoma fontconfig lists)
+    Folder,   // registered from tahoma.ttf in one of the folders searched
+    Missing,  // nowhere: the windows are drawn in the font the system substitutes
+};
+// The folders searched for tahoma.ttf (and tahomabd.ttf): the Windows fonts folder on
+// Windows, Wine's metric-compatible Tahoma (fonts-wine) elsewhere.
+QStringList tahomaFolders();
 // Makes sure a font family "Tahoma" is there: when the font database has none, it
-// registers the Windows system's Tahoma on Windows and Wine's metric-compatible
-// Tahoma elsewhere. Called by the application object.
-void ensureTahoma();
+// registers the first tahoma.ttf of `folders` that is a usable font. Called by the
+// application object.
+TahomaSource ensureTahoma(const QStringList& folders = tahomaFolders());
+// What the clerk is told at start-up when no Tahoma was found: what is missing, what
+// it means for the windows and what brings it back.
+QString missingTahomaText();
 QFont makeFont(const QString& family, int height);
 // Tahoma, height -11: the windows' font.
 QFont windowFont();

@@ -1,5 +1,7 @@
 #include "platform/image.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFileDialog>
@@ -17,8 +19,54 @@
 
 #include "platform/application.h"
 
+namespace {
+
+// The image control as screen readers see it: a picture, with its name and description
+// (the control's accessible name and description), its size and place on screen.
+class AccessibleImage : public QAccessibleWidget, public QAccessibleImageInterface {
+public:
+    explicit AccessibleImage(TcxImage* image) : QAccessibleWidget(image, QAccessible::Graphic) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ImageInterface) return static_cast<QAccessibleImageInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString imageDescription() const override {
+        QString description;
+        platform::guarded([&] { description = text(QAccessible::Description); });
+        return description;
+    }
+    QSize imageSize() const override {
+        QSize size;
+        platform::guarded([&] { size = image()->pictureRect().size(); });
+        return size;
+    }
+    QPoint imagePosition() const override {
+        QPoint position;
+        platform::guarded([&] { position = image()->mapToGlobal(image()->pictureRect().topLeft()); });
+        return position;
+    }
+
+private:
+    TcxImage* image() const { return static_cast<TcxImage*>(widget()); }
+};
+
+QAccessibleInterface* accessibleImage(const QString& className, QObject* object) {
+    QAccessibleInterface* made = nullptr;
+    platform::guarded([&] {
+        auto* image = qobject_cast<TcxImage*>(object);
+        if (image && className == QLatin1String(TcxImage::staticMetaObject.className()))
+            made = new AccessibleImage(image);
+    });
+    return made;
+}
+
+}  // namespace
+
 TcxImage::TcxImage(QWidget* parent, const QString& name)
     : QWidget(parent), menu_(new QMenu(this)) {
+    static const bool accessible = (QAccessible::installFactory(accessibleImage), true);
+    Q_UNUSED(accessible);
     setObjectName(name);
     setFocusPolicy(Qt::StrongFocus);
     setContextMenuPolicy(Qt::DefaultContextMenu);

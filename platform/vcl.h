@@ -1,5 +1,6 @@
 #pragma once
 // Everything a window unit needs from the controls layer.
+#include "platform/accessible.h"
 #include "platform/application.h"
 #include "platform/combobox.h"
 #include "platform/controls.h"

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian packages needed to build, run and test Kontrolni Broj.
-# Safe to run again: it only installs what is missing. With --bench it also installs
-# what the hand-run benchmarks compare against (python-stdnum) and what the start-up
-# benchmark runs on (Xvfb, a session bus, the xcb headers of its watcher); with --windows what
-# the Windows build needs: the mingw-w64 compilers, the googletest sources, the tools
-# that unpack Qt's source package, Wine, NSIS and the icon tools.
+# Installs the Debian packages needed to build, run and test Kontrolni Broj, and to
+# make and check its Debian package (dpkg-dev, file, lintian, desktop-file-utils,
+# appstream). Safe to run again: it only installs what is missing. With --bench it also
+# installs what the hand-run benchmarks compare against (python-stdnum) and what the
+# start-up benchmark runs on (Xvfb, a session bus, the xcb headers of its watcher);
+# with --windows what the Windows build needs: the mingw-w64 compilers, the googletest
+# sources, the tools that unpack Qt's source package, Wine, NSIS and the icon tools.
 set -euo pipefail
 
 packages=(
@@ -16,13 +17,14 @@ packages=(
   xvfb xauth x11-utils imagemagick openbox
   clang libclang-rt-dev strace xdotool dbus-daemon
   binutils-mingw-w64-x86-64
+  dpkg-dev file lintian desktop-file-utils appstream
 )
 case "${1:-}" in
   --bench) packages+=(python3 python3-stdnum xvfb dbus-daemon libxcb1-dev fonts-wine) ;;
   --windows)
     packages+=(
       g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
-      googletest dpkg-dev wine wine64 nsis icoutils
+      googletest wine wine64 nsis icoutils
     ) ;;
 esac
 

@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Builds Kontrolni Broj and runs every test through CTest (the monkey test and the
-# no-side-effects check among them); runs them again built with AddressSanitizer and
-# UndefinedBehaviorSanitizer; runs each fuzz target for a minute; then builds it for
-# Windows, runs the same tests under Wine and tries the Windows installer
-# (KB_SKIP_WINDOWS=1 leaves the Windows part out).
+# no-side-effects check among them); makes the Debian package, installs it, starts the
+# installed program and removes the package again (scripts/package-test.sh); runs the
+# tests again built with AddressSanitizer and UndefinedBehaviorSanitizer; runs each
+# fuzz target for a minute; then builds it for Windows, runs the same tests under Wine
+# and tries the Windows installer (KB_SKIP_WINDOWS=1 leaves the Windows part out).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake --preset default
 cmake --build --preset default
 ctest --preset default "$@"
+bash scripts/package-test.sh
 
 cmake --preset asan
 cmake --build --preset asan

@@ -1,2 +1,3 @@
 # Tests of this area are registered here.
 kb_add_qtest(tst_platform platform/tst_platform.cpp)
+kb_add_qtest(tst_fonts platform/tst_fonts.cpp)

@@ -25,6 +25,9 @@ TfrmAbout::TfrmAbout() : TForm(QStringLiteral("frmAbout")) {
         QStringLiteral("verzija 1.0.0.2"),
     });
 
+    // No label stands by the text: it is announced under the window's caption.
+    platform::nameFor(Memo1, caption());
+
     platform::setTabOrder({frmAbout, Memo1});
 
     frmAbout->OnClick = [this](QObject* sender) { frmAboutClick(sender); };

@@ -36,6 +36,11 @@ TfrmGlavni::TfrmGlavni() : TForm(QStringLiteral("frmGlavni")) {
     cxImage1 = new TcxImage(area, QStringLiteral("cxImage1"));
     cxImage1->setGeometry(8, 31, 177, 174);
     cxImage1->setPicture(resources::emblem(), &resources::fineEmblem);
+    // The emblem shows no text; screen readers announce it as a picture by these words.
+    platform::nameFor(cxImage1, QStringLiteral("Grb Republike Srbije"));
+    cxImage1->setAccessibleDescription(QStringLiteral(
+        "Beli dvoglavi orao na crvenom štitu, pod krunom; na grudima orla mali štit sa "
+        "krstom i četiri ocila"));
 
     cxLabel2 = new TcxLabel(area, QStringLiteral("cxLabel2"), QStringLiteral("Republika Srbija"));
     cxLabel2->setFont(platform::fieldFont());

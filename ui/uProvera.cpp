@@ -11,10 +11,11 @@ namespace {
 
 // A masked field as the window defines it: regular-expression mask, a beep for a
 // refused key, the hint as tooltip, the field font (from the control itself) and a
-// height that follows that font.
+// height that follows that font. Screen readers name it by `label`, the label above
+// it, and read the hint as its description.
 TcxMaskEdit* maskedField(QWidget* sheet, const QString& name, const QString& mask,
                          const QString& hint, int left, int top, int width,
-                         Qt::Alignment alignment, const QString& spoken) {
+                         Qt::Alignment alignment, TcxLabel* label) {
     auto* field = new TcxMaskEdit(sheet, name);
     field->setMaskKind(emkRegExpr);
     field->setEditMask(mask);
@@ -22,9 +23,7 @@ TcxMaskEdit* maskedField(QWidget* sheet, const QString& name, const QString& mas
     field->setHint(hint);
     field->setAlignment(alignment | Qt::AlignVCenter);
     field->setGeometry(left, top, width, field->sizeHint().height());
-    // A screen reader announces what the field is for and what to type.
-    field->setAccessibleName(spoken);
-    field->setAccessibleDescription(hint);
+    platform::labelFor(label, field);
     return field;
 }
 
@@ -77,7 +76,7 @@ void TfrmProvera::createControls() {
     cxme_jmbg = maskedField(cxTabSheet1, QStringLiteral("cxme_jmbg"),
                             QStringLiteral("\\d\\d\\d\\d\\d\\d\\d\\d\\d\\d\\d\\d\\d"),
                             QStringLiteral("Unesite JMBG za proveru"), 48, 56, 161,
-                            Qt::AlignRight, cxLabel1->text());
+                            Qt::AlignRight, cxLabel1);
     bJMBG = checkButton(cxTabSheet1, QStringLiteral("bJMBG"), 267, 64);
     Label1 = new TLabel(cxTabSheet1, QStringLiteral("Label1"),
                         QStringLiteral("Unesite matični broj za proveru - 13 cifara"));
@@ -90,7 +89,7 @@ void TfrmProvera::createControls() {
     cxme_pib = maskedField(cxTabSheet2, QStringLiteral("cxme_pib"),
                            QStringLiteral("\\d\\d\\d\\d\\d\\d\\d\\d\\d"),
                            QStringLiteral("Unesite PIB za proveru"), 72, 63, 110,
-                           Qt::AlignRight, cxLabel3->text());
+                           Qt::AlignRight, cxLabel3);
     bPIB = checkButton(cxTabSheet2, QStringLiteral("bPIB"), 271, 71);
     Label2 = new TLabel(cxTabSheet2, QStringLiteral("Label2"),
                         QStringLiteral("Unesite PIB za proveru - 9 cifara"));
@@ -105,7 +104,7 @@ void TfrmProvera::createControls() {
         QStringLiteral("\\d\\d\\d -(\\d)?(\\d)?(\\d)?(\\d)?(\\d)?(\\d)?(\\d)?(\\d)?(\\d)?"
                        "(\\d)?(\\d)?(\\d)?(\\d)? - \\d\\d"),
         QStringLiteral("Unesite žiro račun u formatu 000-0000000000000-00"), 21, 62, 229,
-        Qt::AlignLeft, cxLabel4->text());
+        Qt::AlignLeft, cxLabel4);
     bZR = checkButton(cxTabSheet3, QStringLiteral("bZR"), 284, 69);
 
     // Model-97 reference: the model is shown by the label, only the check digits
@@ -121,7 +120,7 @@ void TfrmProvera::createControls() {
         QStringLiteral("\\d\\d(-)? (\\d)? (\\d)? (\\d)? (\\d)? (\\d)? (\\d)? (\\d)? (\\d)? "
                        "(\\d)? (\\d)? (\\d)? (\\d)? (\\d)? (\\d)? (\\d)?"),
         QStringLiteral("Unesite poziv na broj koji želite da proverite"), 61, 54, 193,
-        Qt::AlignLeft, cxLabel2->text());
+        Qt::AlignLeft, cxLabel2);
     bm97 = checkButton(cxTabSheet4, QStringLiteral("bm97"), 284, 60);
 
     cxPageControl1->setActivePage(cxTabSheet1);

@@ -182,18 +182,22 @@ void Tfrmracun::createControls() {
                                          "razmaka crtica i slova)"),
                           16, 17);
 
-    // Names for screen readers, from the labels that introduce the fields.
-    cxcb_sudija->setAccessibleName(cxLabel1->text());
-    cxme_Predmet->setAccessibleName(cxLabel2->text());
-    cxme_god->setAccessibleName(cxLabel3->text());
-    cxTx_rez_kn->setAccessibleName(cxLabel6->text().trimmed());
-    cxme_predmet_dun->setAccessibleName(cxLabel4->text());
-    cxme_god_dun->setAccessibleName(cxLabel5->text());
-    cxTx_rez_dun->setAccessibleName(cxLabel8->text().trimmed());
-    cxcb_grad->setAccessibleName(QStringLiteral("Grad - Opština"));
-    cxme_broj->setAccessibleName(cxLabel12->text());
-    cxme_broj->setAccessibleDescription(cxme_broj->toolTip());
-    cxTx_rez->setAccessibleName(cxLabel10->text());
+    // What screen readers announce: each field by the label above it, each result
+    // field by the label below it and described by the lines that explain the form
+    // of the reference; the municipality box, with no label, by its placeholder.
+    platform::labelFor(cxLabel1, cxcb_sudija);
+    platform::labelFor(cxLabel2, cxme_Predmet);
+    platform::labelFor(cxLabel3, cxme_god);
+    platform::labelFor(cxLabel6, cxTx_rez_kn);
+    platform::describeBy(cxTx_rez_kn, {cxLabel7});
+    platform::labelFor(cxLabel4, cxme_predmet_dun);
+    platform::labelFor(cxLabel5, cxme_god_dun);
+    platform::labelFor(cxLabel8, cxTx_rez_dun);
+    platform::describeBy(cxTx_rez_dun, {cxLabel9, cxLabel13});
+    platform::nameFor(cxcb_grad, cxcb_grad->items().first());
+    platform::labelFor(cxLabel12, cxme_broj);
+    platform::labelFor(cxLabel10, cxTx_rez);
+    platform::describeBy(cxTx_rez, {cxLabel11});
 
     // Keyboard order: the window's own controls, then each tab's in its own order.
     platform::setTabOrder({Button1, cxPageControl1,

@@ -3,7 +3,9 @@
 // the windows, each kind of bad line, the CSV tables and the usage errors.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -25,12 +27,16 @@ std::string slurp(const std::string& path) {
 
 // Runs the command with `args` (shell words) and `input` on standard input.
 Result run(const std::string& args, const std::string& input) {
-    const std::string dir = ::testing::TempDir();
-    std::ofstream(dir + "kb_in", std::ios::binary) << input;
-    const std::string command = std::string(KB_CLI) + " " + args + " <" + dir + "kb_in >" + dir +
-                                "kb_out 2>" + dir + "kb_err";
+    // Named after this process, so that builds tested side by side (the plain and the
+    // sanitized one, or two work trees) never read each other's files.
+    const std::string base = ::testing::TempDir() + "kb_cli_" + std::to_string(getpid());
+    std::ofstream(base + "_in", std::ios::binary) << input;
+    const std::string command = std::string(KB_CLI) + " " + args + " <" + base + "_in >" + base +
+                                "_out 2>" + base + "_err";
     const int raw = std::system(command.c_str());
-    return {slurp(dir + "kb_out"), slurp(dir + "kb_err"), WIFEXITED(raw) ? WEXITSTATUS(raw) : -1};
+    Result result{slurp(base + "_out"), slurp(base + "_err"), WIFEXITED(raw) ? WEXITSTATUS(raw) : -1};
+    for (const char* suffix : {"_in", "_out", "_err"}) std::remove((base + suffix).c_str());
+    return result;
 }
 
 struct Case {

@@ -1,5 +1,6 @@
 // The verification window, driven through real mouse and key events.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QTabBar>
 #include <QTest>
@@ -97,7 +98,7 @@ private slots:
         auto* e = control<TcxMaskEdit>(field);
         QCOMPARE(e->editMask(), mask);
         QVERIFY(e->beepOnError());
-        QCOMPARE(e->accessibleName(), spoken);
+        QCOMPARE(QAccessible::queryAccessibleInterface(e)->text(QAccessible::Name), spoken);
         QVERIFY(!e->toolTip().isEmpty());
     }
 

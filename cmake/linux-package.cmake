@@ -1,0 +1,86 @@
+# The installation on Linux and other Unix systems, and the Debian package that CPack
+# makes of it: the program as the command kontrolni-broj, its manual page, the
+# desktop's menu entry, the icon in the hicolor theme and the AppStream metainfo.
+# kontrolni-broj-cli and its manual page are installed by cli/. Included from the top
+# level on builds that are not for Windows.
+include(GNUInstallDirs)
+
+set(kb_app_id rs.sud.kalnor.KontrolniBroj)
+set(kb_linux ${PROJECT_SOURCE_DIR}/resources/linux)
+
+# The program keeps its build name KontrolniBroj; installed, it is a lowercase command.
+install(PROGRAMS $<TARGET_FILE:KontrolniBroj> DESTINATION ${CMAKE_INSTALL_BINDIR}
+        RENAME kontrolni-broj)
+# install(PROGRAMS) leaves stripping to the installation: a stripped one (CPack's)
+# strips the program as install(TARGETS) would, and both commands lose the
+# compiler's notes as well, as Debian's own packages do.
+install(CODE "set(kb_strip \"${CMAKE_STRIP}\")\nset(kb_bindir \"${CMAKE_INSTALL_BINDIR}\")")
+install(CODE [[
+  if(CMAKE_INSTALL_DO_STRIP)
+    foreach(command IN ITEMS kontrolni-broj kontrolni-broj-cli)
+      execute_process(COMMAND "${kb_strip}" --strip-unneeded
+                              --remove-section=.comment --remove-section=.note
+                              "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${kb_bindir}/${command}"
+                      COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+  endif()
+]])
+
+# Manual pages and changelogs are installed compressed, as Debian keeps them:
+# gzip -9n, with neither name nor time stamp in the file.
+find_program(KB_GZIP gzip REQUIRED)
+set(kb_man ${CMAKE_CURRENT_BINARY_DIR}/kontrolni-broj.1.gz)
+set(kb_changelog ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
+foreach(source IN ITEMS ${kb_linux}/kontrolni-broj.1 ${kb_linux}/changelog)
+  get_filename_component(name ${source} NAME)
+  add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${name}.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${name}
+    COMMAND ${KB_GZIP} -9nf ${name}
+    DEPENDS ${source}
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} VERBATIM)
+endforeach()
+add_custom_target(kb_linux_docs ALL DEPENDS ${kb_man} ${kb_changelog})
+
+install(FILES ${kb_man} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${kb_linux}/${kb_app_id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${kb_linux}/${kb_app_id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+foreach(size IN ITEMS 16 24 32 48 64 128 256)
+  install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/icon-${size}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+          RENAME ${kb_app_id}.png)
+endforeach()
+install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/icon.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        RENAME ${kb_app_id}.svg)
+set(kb_doc ${CMAKE_INSTALL_DATADIR}/doc/kontrolni-broj)
+install(FILES ${kb_linux}/copyright ${kb_changelog} DESTINATION ${kb_doc})
+
+# The Debian package: `cpack -G DEB` in the build folder (or `cpack --config
+# build/CPackConfig.cmake`). Its run-time dependencies are read from the binaries
+# (dpkg-shlibdeps); Wine's Tahoma is the font the windows are laid out in.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME kontrolni-broj)
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGE_VENDOR "Prekršajni sud u Kalnoru")
+set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/package)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(KB_PACKAGE_MAINTAINER "Prekršajni sud u Kalnoru <kontrolni-broj@kalnor.invalid>"
+    CACHE STRING "Maintainer field of the Debian package")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KB_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-wine)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [[check and compute check digits of Serbian identifiers
+A tool for the clerks of a Serbian misdemeanour court. It checks the check
+digits of the personal identification number (JMBG), the tax identification
+number (PIB), bank account numbers and model-97 payment references, and
+computes model-97 payment references (ISO/IEC 7064 MOD 97-10) for the court's
+fines. Its windows speak Serbian (Latin script).
+
+The command kontrolni-broj-cli applies the same rules to many numbers at
+once, for a whole register or a CSV table of cases.]])
+include(CPack)
