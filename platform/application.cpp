@@ -49,6 +49,10 @@ namespace {
 // The surroundings are set before QApplication starts looking at them.
 int& withEnvironmentPrepared(int& argc) {
     platform::prepareEnvironment();
+    // The main menu is always drawn in the window (TMainMenu), never handed to a
+    // desktop's global menu: without this, every menu bar made would first ask the
+    // session bus whether such a menu service runs.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     return argc;
 }
 }  // namespace

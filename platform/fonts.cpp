@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QRawFont>
 #include <QStringList>
 #include <QtEndian>
@@ -21,10 +22,10 @@ struct CellRatios {
     double descent;
 };
 
-CellRatios cellRatios(const QFont& font) {
-    QFont probe(font);
-    probe.setPixelSize(100);
-    const QRawFont raw = QRawFont::fromFont(probe);
+CellRatios readCellRatios(const QFont& font) {
+    // The tables are the same at every size: the font's own engine, which drawing it
+    // needs anyway, is as good as any.
+    const QRawFont raw = QRawFont::fromFont(font);
     if (raw.isValid() && raw.unitsPerEm() > 0) {
         const double upem = raw.unitsPerEm();
         const QByteArray os2 = raw.fontTable("OS/2");
@@ -40,10 +41,27 @@ CellRatios cellRatios(const QFont& font) {
             if (ascender - descender > 0) return {ascender / upem, -descender / upem};
         }
     }
+    QFont probe(font);
+    probe.setPixelSize(100);
     const QFontMetricsF metrics(probe);
     if (metrics.ascent() + metrics.descent() > 0)
         return {metrics.ascent() / 100.0, metrics.descent() / 100.0};
     return {1.0, 0.0};
+}
+
+// The ratios belong to the font file, so they are read once for each family and
+// style; every label asks for them.
+CellRatios cellRatios(const QFont& font) {
+    static QHash<QString, CellRatios> known;
+    const QString face = QStringLiteral("%1/%2/%3")
+                             .arg(font.family())
+                             .arg(font.weight())
+                             .arg(int(font.style()));
+    const auto found = known.constFind(face);
+    if (found != known.constEnd()) return *found;
+    const CellRatios ratios = readCellRatios(font);
+    known.insert(face, ratios);
+    return ratios;
 }
 
 double cellRatio(const QFont& font) {

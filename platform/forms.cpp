@@ -66,6 +66,20 @@ void TForm::Show() {
 
 void TForm::Close() { close(); }
 
+void TForm::ensureControls() {
+    if (!buildControls_) return;
+    const std::function<void()> build = std::move(buildControls_);
+    buildControls_ = nullptr;
+    build();
+}
+
+// Qt calls this for show(), hide() and setVisible() alike; the controls are made
+// before Qt shows the window's children, so they appear with it.
+void TForm::setVisible(bool visible) {
+    if (visible) platform::guarded([this] { ensureControls(); });
+    QWidget::setVisible(visible);
+}
+
 void TForm::placeFirstTime() {
     placed_ = true;
     QScreen* display = screen() ? screen() : QGuiApplication::primaryScreen();

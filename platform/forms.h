@@ -6,7 +6,9 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <initializer_list>
+#include <utility>
 
 #include "platform/application.h"
 
@@ -45,6 +47,14 @@ public:
     // shown with no control focused yet.
     void setFirstControl(QWidget* control) { firstControl_ = control; }
 
+    // Puts off making the window's controls until it is first made visible: `build`
+    // runs once, just before, whichever way the window is shown. A window that may
+    // stay hidden for the whole run then costs the start-up only its frame.
+    void buildControlsWhenShown(std::function<void()> build) { buildControls_ = std::move(build); }
+    // Makes the controls now if they were put off (see buildControlsWhenShown).
+    void ensureControls();
+    void setVisible(bool visible) override;
+
 protected:
     // Qt's entry points, each guarded at its boundary (platform::guarded).
     void showEvent(QShowEvent* e) override { platform::guarded([&] { handleShow(e); }); }
@@ -63,6 +73,7 @@ private:
     void handleChange(QEvent* event);
 
     QWidget* client_;
+    std::function<void()> buildControls_;
     QPointer<QWidget> firstControl_;
     TMainMenu* menu_ = nullptr;
     TPosition position_ = poDesigned;

@@ -13,7 +13,9 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/application.h"
 
@@ -84,8 +86,10 @@ TcxImage::TcxImage(QWidget* parent, const QString& name)
     save_ = entry(QStringLiteral("Save &As..."), QStringLiteral("save"), &TcxImage::save);
 }
 
-void TcxImage::setPicture(const QImage& picture) {
+void TcxImage::setPicture(const QImage& picture, std::function<QImage()> finer) {
     picture_ = picture;
+    finer_ = std::move(finer);
+    fineScaled_ = QImage();
     update();
 }
 
@@ -98,11 +102,45 @@ QRect TcxImage::pictureRect() const {
 
 void TcxImage::paintEvent(QPaintEvent*) {
     if (picture_.isNull()) return;
-    platform::guarded([this] {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(pictureRect(), picture_);
-    });
+    platform::guarded([this] { paint(); });
+}
+
+void TcxImage::paint() {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRect target = pictureRect();
+    // Device pixels per pixel, as the painter maps them: the screen's ratio when drawn
+    // on screen, a picture's own when the control is rendered into one.
+    const qreal ratio = std::abs(painter.deviceTransform().m11());
+    if (ratio > 1 && finer_) {
+        const QImage& fine = finePictureFor(target.size(), ratio);
+        if (!fine.isNull()) {
+            painter.drawImage(target.topLeft(), fine);
+            return;
+        }
+    }
+    painter.drawImage(target, picture_);
+}
+
+// Scaled once by averaging, the finer picture is drawn pixel for pixel; the painter's
+// own smoothing looks at four source pixels only and would lose detail when it
+// shrinks by half or more.
+const QImage& TcxImage::finePictureFor(QSize size, qreal ratio) {
+    const QSize device = (QSizeF(size) * ratio).toSize();
+    if (!fineScaled_.isNull() && fineScaled_.size() == device &&
+        fineScaled_.devicePixelRatio() == ratio)
+        return fineScaled_;
+    // Only the scaled picture is kept: the control keeps its size, and a move to a
+    // screen of another density, when it happens, asks for the finer picture again.
+    const QImage fine = finer_();
+    if (fine.isNull()) {
+        finer_ = nullptr;
+        fineScaled_ = QImage();
+    } else {
+        fineScaled_ = fine.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        fineScaled_.setDevicePixelRatio(ratio);
+    }
+    return fineScaled_;
 }
 
 void TcxImage::CutToClipboard() {

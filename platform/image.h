@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
 
 class QAction;
 class QMenu;
@@ -14,7 +15,11 @@ class TcxImage : public QWidget {
     Q_OBJECT
 public:
     TcxImage(QWidget* parent, const QString& name);
-    void setPicture(const QImage& picture);
+    // Shows `picture`. `finer`, when given, renders the same picture with more pixels
+    // (its device pixel ratio set): on a screen with more than one device pixel per
+    // pixel the control draws from that instead, asking for it the first time it is
+    // drawn there. The picture itself is what is copied and saved.
+    void setPicture(const QImage& picture, std::function<QImage()> finer = {});
     QImage picture() const { return picture_; }
     // Where the picture is drawn inside the control (empty without a picture).
     QRect pictureRect() const;
@@ -41,10 +46,16 @@ protected:
 private:
     void handleKeyPress(QKeyEvent* event);
     void updateMenu();
+    void paint();
+    // The finer picture scaled to the device pixels of `size` at `ratio`, kept for
+    // the next paint; null without a finer picture.
+    const QImage& finePictureFor(QSize size, qreal ratio);
     void load();
     void save();
 
     QImage picture_;
+    std::function<QImage()> finer_;
+    QImage fineScaled_;
     QMenu* menu_;
     QAction* cut_;
     QAction* copy_;

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Regenerates emblem.png (and emblem.svg), the picture on the main window: the coat of arms of
+# Regenerates emblem.png (and emblem.svg, emblem@2x.png and emblem.rgba), the picture
+# on the main window: the coat of arms of
 # the Republic of Serbia on a transparent 221 x 324 canvas, 8 bits per channel
 # with alpha. The drawing comes from the flag of Serbia in the npm package
 # flag-icons (MIT licence, see LICENSES.md); the flag's three fields and its
@@ -71,3 +72,11 @@ rsvg-convert --width 3200 --keep-aspect-ratio --background-color none \
   -strip -define png:exclude-chunks=date,time \
   "PNG32:$out"
 echo "wrote $out"
+
+# Twice as fine, for screens of higher pixel density: the scalable picture rendered
+# straight at 442 x 648 (its view box is what emblem.png shows).
+fine=$(dirname "$out")/emblem@2x.png
+rsvg-convert --width 442 --height 648 --background-color none "$svg" \
+  | "$convert" - -strip -define png:exclude-chunks=date,time "PNG32:$fine"
+echo "wrote $fine"
+if [ "$out" = "$here/emblem.png" ]; then bash "$here/make-pixels.sh"; fi

@@ -54,3 +54,4 @@ for size in 16 24 32 48 64 128 256; do
     | "$convert" - -strip -define png:exclude-chunks=date,time "PNG32:$icons/icon-$size.png"
 done
 echo "wrote $icons"
+bash "$here/make-pixels.sh"

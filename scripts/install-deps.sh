@@ -2,9 +2,10 @@
 # Installs the Debian packages needed to build, run and test Kontrolni Broj, and to
 # make and check its Debian package (dpkg-dev, file, lintian, desktop-file-utils,
 # appstream). Safe to run again: it only installs what is missing. With --bench it also
-# installs what the hand-run benchmarks compare against (python-stdnum); with --windows
-# what the Windows build needs: the mingw-w64 compilers, the googletest sources, the
-# tools that unpack Qt's source package, Wine, NSIS and the icon tools.
+# installs what the hand-run benchmarks compare against (python-stdnum) and what the
+# start-up benchmark runs on (Xvfb, a session bus, the xcb headers of its watcher);
+# with --windows what the Windows build needs: the mingw-w64 compilers, the googletest
+# sources, the tools that unpack Qt's source package, Wine, NSIS and the icon tools.
 set -euo pipefail
 
 packages=(
@@ -19,7 +20,7 @@ packages=(
   dpkg-dev file lintian desktop-file-utils appstream
 )
 case "${1:-}" in
-  --bench) packages+=(python3 python3-stdnum) ;;
+  --bench) packages+=(python3 python3-stdnum xvfb dbus-daemon libxcb1-dev fonts-wine) ;;
   --windows)
     packages+=(
       g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev

@@ -1,6 +1,7 @@
 # The pictures compiled into the program.
 kb_add_gtest(resources_test resources/pictures_test.cpp)
 target_link_libraries(resources_test PRIVATE kb_resources)
+target_compile_definitions(resources_test PRIVATE KB_ICONS_DIR="${PROJECT_SOURCE_DIR}/resources/icons")
 
 # The Windows resource script, compiled here with the MinGW resource compiler.
 find_program(KB_WINDRES_PROGRAM x86_64-w64-mingw32-windres)

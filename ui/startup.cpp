@@ -9,7 +9,7 @@
 namespace ui {
 
 void startUp() {
-    QApplication::setWindowIcon(resources::applicationIcon());
+    QApplication::setWindowIcon(resources::windowIcon());
     Application->MainFormOnTaskBar = true;
     Application->Title = QStringLiteral("Kontrolni Broj");
     Application->CreateForm(frmGlavni);

@@ -35,7 +35,7 @@ TfrmGlavni::TfrmGlavni() : TForm(QStringLiteral("frmGlavni")) {
 
     cxImage1 = new TcxImage(area, QStringLiteral("cxImage1"));
     cxImage1->setGeometry(8, 31, 177, 174);
-    cxImage1->setPicture(resources::emblem());
+    cxImage1->setPicture(resources::emblem(), &resources::fineEmblem);
     // The emblem shows no text; screen readers announce it as a picture by these words.
     platform::nameFor(cxImage1, QStringLiteral("Grb Republike Srbije"));
     cxImage1->setAccessibleDescription(QStringLiteral(

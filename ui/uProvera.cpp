@@ -48,6 +48,11 @@ TfrmProvera::TfrmProvera() : TForm(QStringLiteral("frmProvera")) {
     setCaption(QStringLiteral("Kontrola ispravnosti"));
     setClientSize(408, 225);
     setPosition(poMainFormCenter);
+    // Made when the window is first shown: most runs never show it.
+    buildControlsWhenShown([this] { createControls(); });
+}
+
+void TfrmProvera::createControls() {
     QWidget* area = client();
 
     Button1 = new TButton(area, QStringLiteral("Button1"), QStringLiteral("Kraj provere"));

@@ -47,6 +47,10 @@ public:
     bool kbzr(const QString& zr);
     bool jmbg(const QString& jmbg);
     bool kbpib(const QString& pib);
+
+private:
+    // The controls, their settings and events, made when the window is first shown.
+    void createControls();
 };
 
 extern TfrmProvera* frmProvera;

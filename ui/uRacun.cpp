@@ -84,7 +84,11 @@ Tfrmracun::Tfrmracun() : TForm(QStringLiteral("frmracun")) {
     setCaption(QStringLiteral("Izračunavanje Kontrolnog Broja"));
     setClientSize(477, 296);
     setPosition(poMainFormCenter);
+    // Made when the window is first shown: most runs never show it.
+    buildControlsWhenShown([this] { createControls(); });
+}
 
+void Tfrmracun::createControls() {
     QWidget* c = client();
     Button1 = makeButton(c, QStringLiteral("Button1"), QStringLiteral("Kraj"), 16, 241, 436, 48);
     cxPageControl1 = new TcxPageControl(c, QStringLiteral("cxPageControl1"));

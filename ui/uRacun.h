@@ -67,6 +67,10 @@ public:
     // MOD 97-10 check digits of a reference body, "02" to "98". Throws
     // engine::EConvertError when the body followed by "00" is too large.
     QString racunmodul(QString racun);
+
+private:
+    // The controls, their settings and events, made when the window is first shown.
+    void createControls();
 };
 
 extern Tfrmracun* frmracun;

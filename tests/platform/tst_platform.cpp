@@ -428,6 +428,49 @@ private slots:
         QCOMPARE(boxes.boxes[0].kind, platform::BoxKind::DefaultError);
         QCOMPARE(boxes.boxes[0].text, QStringLiteral("The file \"junk.png\" cannot be read as a picture."));
     }
+
+    // Where a pixel has two device pixels, the image control draws the finer rendering
+    // it was given, asked for once; what it holds, copies and saves is still the
+    // picture itself, and a picture put in its place is drawn as it is.
+    void imageFinerRendering() {
+        TcxImage image(nullptr, QStringLiteral("img"));
+        image.resize(177, 174);
+        const auto filled = [](QSize size, Qt::GlobalColor colour) {
+            QImage picture(size, QImage::Format_ARGB32);
+            picture.fill(colour);
+            return picture;
+        };
+        int asked = 0;
+        image.setPicture(filled({221, 324}, Qt::red), [&] {
+            ++asked;
+            QImage fine = filled({442, 648}, Qt::green);
+            fine.setDevicePixelRatio(2);
+            return fine;
+        });
+        const auto middleAt = [&](qreal ratio) {
+            QImage canvas(image.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            canvas.setDevicePixelRatio(ratio);
+            canvas.fill(Qt::transparent);
+            image.render(&canvas);
+            return canvas.pixelColor(canvas.width() / 2, canvas.height() / 2);
+        };
+        QCOMPARE(middleAt(1), QColor(Qt::red));
+        QCOMPARE(asked, 0);
+        QCOMPARE(middleAt(2), QColor(Qt::green));
+        QCOMPARE(middleAt(1.5), QColor(Qt::green));
+        QCOMPARE(middleAt(1.5), QColor(Qt::green));
+        QCOMPARE(asked, 2);  // once for each ratio, then kept
+
+        QTemporaryDir dir;
+        const QString saved = dir.filePath(QStringLiteral("grb.png"));
+        image.SaveToFile(saved);
+        QCOMPARE(QImage(saved).size(), QSize(221, 324));
+        QCOMPARE(image.picture().size(), QSize(221, 324));
+
+        image.LoadFromFile(saved);
+        QCOMPARE(middleAt(2), QColor(Qt::red));
+        QCOMPARE(asked, 2);
+    }
 };
 
 KB_GUI_TEST_MAIN(PlatformTest)

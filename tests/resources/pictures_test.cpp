@@ -11,6 +11,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -77,6 +78,49 @@ TEST_F(Pictures, IconHasEightSquareSizes) {
         EXPECT_EQ(qAlpha(image.pixel(side - 1, side - 1)), 0) << side;
         EXPECT_GT(qAlpha(image.pixel(side / 2, side * 5 / 8)), 200) << side;
     }
+}
+
+// The stored pixels are the PNGs' own: the emblem decoded from emblem.png, and each
+// size of the window icon from the desktop's icon-N.png (make-pixels.sh).
+TEST_F(Pictures, StoredPixelsAreThoseOfTheirPngs) {
+    const QImage png = QImage(QStringLiteral(":/kb/emblem.png")).convertToFormat(QImage::Format_RGBA8888);
+    EXPECT_EQ(resources::emblem().convertToFormat(QImage::Format_RGBA8888), png);
+#ifndef Q_OS_WIN
+    const QIcon icon = resources::windowIcon();
+    std::vector<int> sides;
+    for (const QSize size : icon.availableSizes()) sides.push_back(size.width());
+    std::sort(sides.begin(), sides.end());
+    EXPECT_EQ(sides, (std::vector<int>{16, 24, 32, 48, 64, 128}));
+    for (int side : sides) {
+        const QImage expected = QImage(QStringLiteral(KB_ICONS_DIR "/icon-%1.png").arg(side))
+                                    .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        ASSERT_FALSE(expected.isNull()) << side;
+        EXPECT_EQ(icon.pixmap(QSize(side, side)).toImage().convertToFormat(
+                      QImage::Format_ARGB32_Premultiplied),
+                  expected)
+            << side;
+    }
+#endif
+}
+
+// The finer emblem shows the same picture in the same place: halved, it differs from
+// emblem.png only by the smoothing of edges (about 8 of 255 on average; the same
+// picture one pixel lower differs by 15).
+TEST_F(Pictures, FineEmblemIsTheEmblemTwiceAsFine) {
+    const QImage fine = resources::fineEmblem();
+    ASSERT_EQ(fine.size(), QSize(442, 648));
+    EXPECT_EQ(fine.devicePixelRatio(), 2.0);
+    const QImage halved = fine.scaled(221, 324, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                              .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage emblem = resources::emblem().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    double difference = 0;
+    for (int y = 0; y < 324; ++y)
+        for (int x = 0; x < 221; ++x) {
+            const QRgb a = halved.pixel(x, y), b = emblem.pixel(x, y);
+            difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                          std::abs(qBlue(a) - qBlue(b)) + std::abs(qAlpha(a) - qAlpha(b));
+        }
+    EXPECT_LT(difference / (221 * 324 * 4), 11.0);
 }
 
 }  // namespace
