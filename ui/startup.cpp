@@ -10,6 +10,9 @@ namespace ui {
 
 void startUp() {
     QApplication::setWindowIcon(resources::windowIcon());
+    // The installed menu entry's name (without ".desktop"), so that a desktop can
+    // match the running windows to it (Wayland has no window class for that).
+    QGuiApplication::setDesktopFileName(QStringLiteral("rs.sud.kalnor.KontrolniBroj"));
     Application->MainFormOnTaskBar = true;
     Application->Title = QStringLiteral("Kontrolni Broj");
     Application->CreateForm(frmGlavni);

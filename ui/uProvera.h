@@ -11,27 +11,27 @@ class TfrmProvera : public TForm {
 public:
     TfrmProvera();
 
-    TButton* Button1;
-    TcxPageControl* cxPageControl1;
-    TcxTabSheet* cxTabSheet1;
-    TcxTabSheet* cxTabSheet2;
-    TcxTabSheet* cxTabSheet3;
-    TcxLabel* cxLabel1;
-    TcxMaskEdit* cxme_jmbg;
-    TButton* bJMBG;
-    TcxLabel* cxLabel3;
-    TcxMaskEdit* cxme_pib;
-    TButton* bPIB;
-    TcxTabSheet* cxTabSheet4;
-    TcxLabel* cxLabel4;
-    TcxMaskEdit* cxme_ZR;
-    TButton* bZR;
-    TcxLabel* cxLabel2;
-    TcxLabel* cxLabel5;
-    TcxMaskEdit* cxme_mod97;
-    TButton* bm97;
-    TLabel* Label1;
-    TLabel* Label2;
+    TButton* Button1 = nullptr;
+    TcxPageControl* cxPageControl1 = nullptr;
+    TcxTabSheet* cxTabSheet1 = nullptr;
+    TcxTabSheet* cxTabSheet2 = nullptr;
+    TcxTabSheet* cxTabSheet3 = nullptr;
+    TcxLabel* cxLabel1 = nullptr;
+    TcxMaskEdit* cxme_jmbg = nullptr;
+    TButton* bJMBG = nullptr;
+    TcxLabel* cxLabel3 = nullptr;
+    TcxMaskEdit* cxme_pib = nullptr;
+    TButton* bPIB = nullptr;
+    TcxTabSheet* cxTabSheet4 = nullptr;
+    TcxLabel* cxLabel4 = nullptr;
+    TcxMaskEdit* cxme_ZR = nullptr;
+    TButton* bZR = nullptr;
+    TcxLabel* cxLabel2 = nullptr;
+    TcxLabel* cxLabel5 = nullptr;
+    TcxMaskEdit* cxme_mod97 = nullptr;
+    TButton* bm97 = nullptr;
+    TLabel* Label1 = nullptr;
+    TLabel* Label2 = nullptr;
 
     void FormShow(QObject* Sender);
     void bJMBGClick(QObject* Sender);

@@ -12,43 +12,43 @@ public:
     Tfrmracun();
 
     // Controls, named as in the window definition.
-    TButton* Button1;
-    TcxPageControl* cxPageControl1;
+    TButton* Button1 = nullptr;
+    TcxPageControl* cxPageControl1 = nullptr;
 
     // Court tab.
-    TcxTabSheet* cxTabSheet1;
-    TcxLabel* cxLabel1;
-    TcxComboBox* cxcb_sudija;
-    TcxLabel* cxLabel2;
-    TcxMaskEdit* cxme_Predmet;
-    TcxLabel* cxLabel3;
-    TcxMaskEdit* cxme_god;
-    TcxTextEdit* cxTx_rez_kn;
-    TButton* bRacunajKN;
-    TcxLabel* cxLabel6;
-    TcxLabel* cxLabel7;
+    TcxTabSheet* cxTabSheet1 = nullptr;
+    TcxLabel* cxLabel1 = nullptr;
+    TcxComboBox* cxcb_sudija = nullptr;
+    TcxLabel* cxLabel2 = nullptr;
+    TcxMaskEdit* cxme_Predmet = nullptr;
+    TcxLabel* cxLabel3 = nullptr;
+    TcxMaskEdit* cxme_god = nullptr;
+    TcxTextEdit* cxTx_rez_kn = nullptr;
+    TButton* bRacunajKN = nullptr;
+    TcxLabel* cxLabel6 = nullptr;
+    TcxLabel* cxLabel7 = nullptr;
 
     // Department tab.
-    TcxTabSheet* cxTabSheet2;
-    TcxMaskEdit* cxme_predmet_dun;
-    TcxLabel* cxLabel4;
-    TcxLabel* cxLabel5;
-    TcxMaskEdit* cxme_god_dun;
-    TButton* bracunajdun;
-    TcxTextEdit* cxTx_rez_dun;
-    TcxLabel* cxLabel8;
-    TcxLabel* cxLabel9;
-    TcxComboBox* cxcb_grad;
-    TcxLabel* cxLabel13;
+    TcxTabSheet* cxTabSheet2 = nullptr;
+    TcxMaskEdit* cxme_predmet_dun = nullptr;
+    TcxLabel* cxLabel4 = nullptr;
+    TcxLabel* cxLabel5 = nullptr;
+    TcxMaskEdit* cxme_god_dun = nullptr;
+    TButton* bracunajdun = nullptr;
+    TcxTextEdit* cxTx_rez_dun = nullptr;
+    TcxLabel* cxLabel8 = nullptr;
+    TcxLabel* cxLabel9 = nullptr;
+    TcxComboBox* cxcb_grad = nullptr;
+    TcxLabel* cxLabel13 = nullptr;
 
     // Free tab.
-    TcxTabSheet* cxTabSheet3;
-    TcxLabel* cxLabel10;
-    TcxLabel* cxLabel11;
-    TcxMaskEdit* cxme_broj;
-    TcxTextEdit* cxTx_rez;
-    TButton* bIzracunaj;
-    TcxLabel* cxLabel12;
+    TcxTabSheet* cxTabSheet3 = nullptr;
+    TcxLabel* cxLabel10 = nullptr;
+    TcxLabel* cxLabel11 = nullptr;
+    TcxMaskEdit* cxme_broj = nullptr;
+    TcxTextEdit* cxTx_rez = nullptr;
+    TButton* bIzracunaj = nullptr;
+    TcxLabel* cxLabel12 = nullptr;
 
     // Event handlers.
     void Button1Click(QObject* Sender);
