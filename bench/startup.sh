@@ -34,13 +34,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-exec 3>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
+# shellcheck source=../scripts/lib/xvfb.sh
+. "$here/../scripts/lib/xvfb.sh"
+start_xvfb "$work" || exit 1
+xvfb=$xvfb_pid
+export DISPLAY=$xvfb_display
 
 # The same surroundings for both: the X platform, no scaling, a runtime folder.
 mkdir -m 700 "$work/runtime"

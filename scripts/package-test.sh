@@ -46,14 +46,11 @@ done
 [ "$(dpkg-query -S "$tahoma" | cut -d: -f1)" = fonts-wine ] || fail "$tahoma is not fonts-wine's"
 
 # The installed program on a display of its own, with a home of its own.
-display=
-for n in $(seq 71 99); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || fail "no free X display"
-Xvfb "$display" -nolisten tcp -screen 0 1280x1024x24 >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
+# shellcheck source=lib/xvfb.sh
+. scripts/lib/xvfb.sh
+start_xvfb "$work" || fail "no virtual X display"
+pids+=("$xvfb_pid")
+display=$xvfb_display
 mkdir -m 700 "$work/home"
 env -i DISPLAY="$display" HOME="$work/home" USER="$(id -un)" PATH=/usr/bin:/bin LANG=C.UTF-8 \
   strace -f -qq -e trace=openat -o "$work/trace" kontrolni-broj >"$work/program.log" 2>&1 &

@@ -21,14 +21,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-display=
-for n in $(seq 71 99); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "no free X display"; exit 1; }
-Xvfb "$display" -nolisten tcp -screen 0 1280x1024x24 >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
+# shellcheck source=../../scripts/lib/xvfb.sh
+. "$(dirname "$0")/../../scripts/lib/xvfb.sh"
+start_xvfb "$work" || exit 1
+pids+=("$xvfb_pid")
+display=$xvfb_display
 
 # A clean environment: a home of its own, private as Debian makes homes (nothing may
 # appear in it), no runtime folder.
