@@ -5,6 +5,8 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QApplication>
+#include <QTimer>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -59,6 +61,23 @@ inline bool chooseMenuItem(QMenu* menu, QAction* item) {
 
 // The same for a menu entry of the program's own menu class.
 inline bool chooseMenuItem(QMenu* menu, TMenuItem* item) { return chooseMenuItem(menu, item->action()); }
+
+// A safety net for a test that waits for a modal box: closes whatever box is still
+// open when the time is up. It lives as long as the test's own scope, so it never
+// fires into a later test or a later round of a loop, however slow the machine is.
+class BoxWatchdog {
+public:
+    explicit BoxWatchdog(int milliseconds = 5000) {
+        timer_.setSingleShot(true);
+        QObject::connect(&timer_, &QTimer::timeout, [] {
+            if (QWidget* box = QApplication::activeModalWidget()) box->close();
+        });
+        timer_.start(milliseconds);
+    }
+
+private:
+    QTimer timer_;
+};
 
 }  // namespace guitest
 

@@ -195,9 +195,7 @@ private slots:
             QTest::keyClick(box, Qt::Key_Escape);
         });
         poll.start();
-        QTimer::singleShot(5000, [] {
-            if (QWidget* box = QApplication::activeModalWidget()) box->close();
-        });
+        const guitest::BoxWatchdog watchdog;
         if (kind == 2)
             Application->ShowException(text);
         else
@@ -238,9 +236,7 @@ private slots:
                 }
             });
             poll.start();
-            QTimer::singleShot(5000, [] {
-                if (QWidget* box = QApplication::activeModalWidget()) box->close();
-            });
+            const guitest::BoxWatchdog watchdog;
             guitest::click(frmracun->bRacunajKN);
             QVERIFY2(first && settled, "the box was never seen framed");
             const QString where = QStringLiteral("opening %1: first %2,%3 %4x%5, then %6,%7")
