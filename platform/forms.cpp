@@ -40,21 +40,17 @@ void TForm::setMenu(TMainMenu* menu) {
     applySizeLimits();
 }
 
-// The frame keeps its designed size. The main window may still be maximised (the
-// controls then keep their places and sizes), so its limits only stop it shrinking;
-// any other change of its size in the normal state is undone (see resizeEvent).
+// The frame keeps its designed size. A window may still be maximised (the controls
+// then keep their places and sizes), so its limits only stop it shrinking; any other
+// change of its size in the normal state is undone (see handleResize).
 void TForm::applySizeLimits() {
     if (!clientSize_.isValid()) return;
     const int top = menu_ ? menu_->sizeHint().height() : 0;
     client_->setGeometry(0, top, clientSize_.width(), clientSize_.height());
     const QSize designed(clientSize_.width(), clientSize_.height() + top);
-    if (isMainForm()) {
-        setMinimumSize(designed);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) resize(designed);
-    } else {
-        setFixedSize(designed);
-    }
+    setMinimumSize(designed);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) resize(designed);
 }
 
 void TForm::Show() {
@@ -127,8 +123,7 @@ void TForm::handleShow(QShowEvent* event) {
     if (!event->spontaneous()) {
         applySizeLimits();
         // The frame's hints first: the frame the window manager announces depends on them.
-        platform::setFixedFrame(this, isMainForm() ? platform::FrameKind::MainWindow
-                                                   : platform::FrameKind::Window);
+        platform::setFixedFrame(this, platform::FrameKind::Window);
         if (!placed_) placeFirstTime();
         // A secondary window belongs to the main window: it stays above it and has
         // no task-bar button of its own.
@@ -152,8 +147,8 @@ void TForm::handleClose(QCloseEvent* event) {
 void TForm::handleResize(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (menu_) menu_->setGeometry(0, 0, width(), menu_->sizeHint().height());
-    if (isMainForm() && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen |
-                                           Qt::WindowMinimized)))
+    if (clientSize_.isValid() &&
+        !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
         QTimer::singleShot(0, this, [this] {
             platform::guarded([this] {
                 if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen |

@@ -6,6 +6,10 @@
 #include <QtGui/qtguiglobal.h>
 #include <optional>
 
+#if defined(Q_OS_WIN)
+#include <windows.h>
+#endif
+
 // X11 support needs the xcb headers (found by the build) and a Qt built for xcb.
 #if defined(KB_HAVE_XCB) && QT_CONFIG(xcb)
 #define KB_X11_FRAMES 1
@@ -87,18 +91,14 @@ enum : uint32_t {
 void setFixedFrame(QWidget* window, FrameKind kind) {
     xcb_connection_t* c = x11Connection();
     if (!c || !window->isWindow()) return;
-    // No resize handles on any of them. The main window keeps the resize function:
-    // window managers maximise only a window they may resize, and the program itself
-    // puts the main window back to its size when it is dragged in the normal state.
+    // No resize handles on any of them. A window keeps the resize function: window
+    // managers maximise only a window they may resize, and the form itself puts its
+    // size back when it is dragged in the normal state.
     uint32_t functions = kFunctionMove | kFunctionClose;
     uint32_t decorations = kDecorBorder | kDecorTitle | kDecorMenu;
-    if (kind != FrameKind::Box) {
-        functions |= kFunctionMinimize;
-        decorations |= kDecorMinimize;
-    }
-    if (kind == FrameKind::MainWindow) {
-        functions |= kFunctionMaximize | kFunctionResize;
-        decorations |= kDecorMaximize;
+    if (kind == FrameKind::Window) {
+        functions |= kFunctionMinimize | kFunctionMaximize | kFunctionResize;
+        decorations |= kDecorMinimize | kDecorMaximize;
     }
     const uint32_t hints[5] = {kHintFunctions | kHintDecorations, functions, decorations, 0, 0};
     const xcb_atom_t property = atom(c, "_MOTIF_WM_HINTS");
@@ -142,7 +142,34 @@ std::optional<QMargins> announcedFrameMargins(QWidget* window) {
 
 }  // namespace
 
-#else  // no X11: the native frame as it is
+#elif defined(Q_OS_WIN)
+
+void setFixedFrame(QWidget* window, FrameKind kind) {
+    if (!window->isWindow() || QGuiApplication::platformName() != QLatin1String("windows")) return;
+    const auto hwnd = reinterpret_cast<HWND>(window->winId());
+    const auto style = DWORD(GetWindowLongPtrW(hwnd, GWL_STYLE));
+    const auto exStyle = DWORD(GetWindowLongPtrW(hwnd, GWL_EXSTYLE));
+    DWORD wanted = (style & ~DWORD(WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX)) |
+                   WS_CAPTION | WS_SYSMENU;
+    if (kind == FrameKind::Window) wanted |= WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+    if (wanted == style) return;
+    // The client area stays where it is; the frame around it changes, and with it
+    // the margins Qt reads back from WM_NCCALCSIZE.
+    RECT rect;
+    GetClientRect(hwnd, &rect);
+    MapWindowPoints(hwnd, nullptr, reinterpret_cast<POINT*>(&rect), 2);
+    SetWindowLongPtrW(hwnd, GWL_STYLE, LONG_PTR(wanted));
+    AdjustWindowRectEx(&rect, wanted, FALSE, exStyle);
+    SetWindowPos(hwnd, nullptr, rect.left, rect.top, rect.right - rect.left,
+                 rect.bottom - rect.top,
+                 SWP_FRAMECHANGED | SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_NOACTIVATE);
+}
+
+namespace {
+std::optional<QMargins> announcedFrameMargins(QWidget*) { return std::nullopt; }
+}  // namespace
+
+#else  // the native frame as it is
 
 void setFixedFrame(QWidget*, FrameKind) {}
 

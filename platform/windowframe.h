@@ -1,8 +1,9 @@
 #pragma once
 // The frame the window system draws around a window: what it offers (buttons,
 // resizing) and how large it is. Qt's window flags cannot say everything a fixed
-// frame needs on X11; there the window manager is told through the Motif hints.
-// Other window systems keep their native frames.
+// frame needs: on X11 the window manager is told through the Motif hints; on Windows
+// the window's style is set after Qt has created it (Qt gives every window that is
+// not a fixed-size dialog a sizing border, and a fixed-size dialog no maximise box).
 
 #include <QMargins>
 
@@ -11,16 +12,17 @@ class QWidget;
 namespace platform {
 
 enum class FrameKind {
-    MainWindow,  // minimise and maximise buttons; maximising enlarges the frame
-    Window,      // minimise button only
-    Box,         // a message box: only the close button
+    Window,  // system menu, minimise, maximise and close; maximising enlarges the frame
+    Box,     // a message box: only the close button
 };
 
-// Tells the window manager that `window` (created, not yet shown) has a frame of
-// fixed size: no resize handles, the buttons of its kind, and no resizing by dragging,
-// except for the main window, which window managers maximise only while they may
-// resize it. Call it before each showing: Qt writes its own hints when it creates
-// the window.
+// Gives `window` (created, not yet shown) a single-line frame of fixed size: no
+// sizing border, the buttons of its kind. On X11 the window manager is told so; a
+// window with a maximise button keeps the resize function there, since window
+// managers maximise only a window they may resize (the form puts its size back when
+// it is dragged in the normal state). On Windows the window's style is set, keeping
+// its client area where it is. Call it before each showing: Qt writes its own hints
+// and style when it creates the window.
 void setFixedFrame(QWidget* window, FrameKind kind);
 
 // The margins of the frame `window` (created, not yet shown) is going to get: as the

@@ -69,7 +69,7 @@ private slots:
         QCOMPARE(f()->cxPageControl1->activePage(), f()->cxTabSheet1);
         QCOMPARE(f()->caption(), QStringLiteral("Kontrola ispravnosti"));
         QCOMPARE(f()->client()->size(), QSize(408, 225));
-        QCOMPARE(f()->minimumSize(), f()->maximumSize());
+        QCOMPARE(f()->minimumSize(), f()->size());
         const QPoint d = f()->frameGeometry().center() - frmGlavni->frameGeometry().center();
         QVERIFY2(d.manhattanLength() <= 2, "not centred on the main window");
     }

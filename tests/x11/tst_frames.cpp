@@ -126,8 +126,10 @@ private slots:
     }
 
     // The frames are of fixed size: no window is resized by dragging or shows resize
-    // handles; the secondary windows have no maximise function, while the main window
-    // keeps its maximise, which openbox grants only together with resizing.
+    // handles; every window has the minimise and maximise buttons, and keeps the
+    // resize function, without which openbox grants no maximise. Maximising enlarges
+    // the frame, the controls keep their places, and restoring brings the designed
+    // size back.
     void fixedFrames_data() {
         QTest::addColumn<QString>("window");
         QTest::newRow("main") << "frmGlavni";
@@ -142,29 +144,25 @@ private slots:
             if (f->objectName() == window) form = f;
         QVERIFY(form);
         QVERIFY(guitest::showAndActivate(form));
-        const bool main = form == Application->MainForm();
-        // _MOTIF_WM_HINTS: flags, functions, decorations. Functions: 2 resize, 16
-        // maximise; decorations: 4 resize handles, 64 maximise button.
+        // _MOTIF_WM_HINTS: flags, functions, decorations. Functions: 2 resize, 8
+        // minimise, 16 maximise; decorations: 4 resize handles, 32 minimise button,
+        // 64 maximise button.
         const QList<quint32> motif = windowProperty(xcb_window_t(form->winId()), "_MOTIF_WM_HINTS");
         QVERIFY(motif.size() >= 3);
         QCOMPARE(motif[0] & 3u, 3u);
         QCOMPARE(motif[2] & 4u, 0u);
-        QCOMPARE(bool(motif[1] & 16u), main);
-        QCOMPARE(bool(motif[2] & 64u), main);
-        QCOMPARE(bool(motif[1] & 2u), main);
+        QCOMPARE(motif[1] & (2u | 8u | 16u), 2u | 8u | 16u);
+        QCOMPARE(motif[2] & (32u | 64u), 32u | 64u);
         QTRY_VERIFY(allowedActions(form).contains(QStringLiteral("_NET_WM_ACTION_MOVE")));
-        const QStringList actions = allowedActions(form);
-        QCOMPARE(actions.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE_HORZ")), main);
-        if (!main) QVERIFY(!actions.contains(QStringLiteral("_NET_WM_ACTION_RESIZE")));
-        if (main) {
-            const QSize normal = form->size();
-            form->showMaximized();
-            QTRY_VERIFY(form->width() > normal.width() && form->height() > normal.height());
-            form->showNormal();
-            QTRY_COMPARE(form->size(), normal);
-        } else {
-            form->Close();
-        }
+        QVERIFY(allowedActions(form).contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE_HORZ")));
+        const QSize normal = form->size();
+        const QRect client = form->client()->geometry();
+        form->showMaximized();
+        QTRY_VERIFY(form->width() > normal.width() && form->height() > normal.height());
+        QCOMPARE(form->client()->geometry(), client);
+        form->showNormal();
+        QTRY_COMPARE(form->size(), normal);
+        if (form != Application->MainForm()) form->Close();
     }
 
     // Every kind of box is wide enough for its caption in the title bar: the caption
