@@ -12,7 +12,8 @@ copy=$(mktemp -d /tmp/kontrolni-broj-reproducible.XXXXXX)
 trap 'rm -rf "$copy"' EXIT
 
 tar -C "$source" --exclude='./build*' --exclude=./.git -cf - . | tar -C "$copy" -xf -
-(cd "$copy" && cmake --preset windows >/dev/null &&
+# Its tests are left out: they change nothing in the two programs.
+(cd "$copy" && cmake --preset windows -DKB_BUILD_TESTS=OFF >/dev/null &&
  cmake --build --preset windows --target KontrolniBroj kontrolni-broj-cli >/dev/null)
 
 different=0

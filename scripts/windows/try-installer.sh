@@ -13,7 +13,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 msi=$1 version=$2 files=$3 picture=$4
 folder="$WINEPREFIX/drive_c/Program Files/Kontrolni Broj"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
-title="Prekršajni sud u Kalnoru KB"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -23,13 +22,8 @@ msiexec() {  # msiexec ARGUMENTS...: prints msiexec's exit code
   wine msiexec "$@" >/dev/null 2>&1 || rc=$?
   echo "$rc"
 }
-# A registry key with its subkeys as UTF-8 text (reg query's own output loses the
-# letters outside ASCII).
-reg_text() {
-  rm -f "$work/export.reg"
-  wine reg export "$1" "$work/export.reg" /y >/dev/null 2>&1 || return 0
-  iconv -f UTF-16 -t UTF-8 "$work/export.reg" | tr -d '\r'
-}
+# shellcheck source=wine-lib.sh
+. "$here/wine-lib.sh"
 # What is installed, as one text: the files with their checksums, the Start-menu
 # entries, the uninstall entries named "Kontrolni Broj" and the program's own key.
 state() {
@@ -61,20 +55,12 @@ grep -q 'Kontrolni Broj.lnk' <<<"$installed" || fail "no Start-menu entry"
 echo "Installed: $(cd "$folder" && find . -type f | wc -l) files, the Start-menu entry, one uninstall entry ($(display_version))"
 
 if [ "${KB_TRY_WITHOUT_WINDOW:-0}" != 1 ]; then
-  wine 'C:\Program Files\Kontrolni Broj\KontrolniBroj.exe' &
-  program=$!
-  window=""
-  for _ in $(seq 300); do
-    window=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -1 || true)
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
+  main_window 'C:\Program Files\Kontrolni Broj\KontrolniBroj.exe'
   [ -n "$window" ] || fail "the installed program showed no main window"
   sleep 1
   import -window root "$picture"
   echo "The installed program showed its main window; its picture is in $picture"
-  wine taskkill /f /im KontrolniBroj.exe >/dev/null 2>&1 || true
-  wait "$program" 2>/dev/null || true
+  end_program
 fi
 
 # The newer package: the same files under the next version number.

@@ -7,7 +7,6 @@
 # Usage: try-portable.sh PORTABLE.zip
 set -euo pipefail
 zip=$1
-title="Prekršajni sud u Kalnoru KB"
 work=$(mktemp -d)
 mounted=""
 cleanup() {
@@ -35,11 +34,8 @@ else
   echo "No mount allowed: the portable folder is only without write permissions: $folder"
 fi
 
-reg_text() {  # a registry key with its subkeys as UTF-8 text
-  rm -f "$work/export.reg"
-  wine reg export "$1" "$work/export.reg" /y >/dev/null 2>&1 || return 0
-  iconv -f UTF-16 -t UTF-8 "$work/export.reg" | tr -d '\r'
-}
+# shellcheck source=wine-lib.sh
+. "$(dirname "$0")/wine-lib.sh"
 users="$WINEPREFIX/drive_c/users"
 snapshot() {
   (cd "$folder" && find . -printf '%p %s %T@ %m\n' | sort)
@@ -48,19 +44,12 @@ snapshot() {
 before=$(snapshot)
 touch "$work/started"
 
-wine "$(winepath -w "$folder/KontrolniBroj.exe")" &
-program=$!
-window=""
-for _ in $(seq 300); do
-  window=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
+exe=$(winepath -w "$folder/KontrolniBroj.exe")
+main_window "$exe"
 [ -n "$window" ] || fail "the program started from the read-only folder showed no main window"
 sleep 1
 echo "The program started from the read-only folder and showed its main window"
-wine taskkill /im KontrolniBroj.exe >/dev/null 2>&1 || true
-wait "$program" 2>/dev/null || true
+end_program
 
 [ "$(snapshot)" = "$before" ] ||
   fail "the program changed its folder or the user's registry: $(diff <(echo "$before") <(snapshot))"
@@ -70,9 +59,8 @@ echo "Nothing changed in the folder, the user's registry (HKCU\\Software) or the
 
 # The file dialog: the emblem's context menu, "Load...", cancelled. Qt notes the
 # dialog's state in its user settings; nothing else may change.
-wine "$(winepath -w "$folder/KontrolniBroj.exe")" &
-program=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$title\$" | head -1)
+main_window "$exe"
+[ -n "$window" ] || fail "the program showed no main window the second time"
 xdotool windowfocus --sync "$window"; sleep 0.5
 xdotool mousemove --window "$window" 90 130 click 3; sleep 0.5
 xdotool key l
@@ -80,8 +68,7 @@ dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^Open$' | head -
 [ -n "$dialog" ] || fail "the emblem's Load... opened no file dialog"
 xdotool windowfocus --sync "$dialog"; sleep 0.3
 xdotool key Escape; sleep 0.5
-wine taskkill /im KontrolniBroj.exe >/dev/null 2>&1 || true
-wait "$program" 2>/dev/null || true
+end_program
 # What the dialog left: the keys added or changed (Qt's settings, and whatever the
 # system's own dialog notes); the folder must still be as it was.
 after=$(snapshot)
