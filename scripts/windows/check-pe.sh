@@ -12,10 +12,11 @@ objdump=x86_64-w64-mingw32-objdump
 # Windows' own libraries that the program, Qt and the MinGW run-time use, all in
 # System32 of every 64-bit Windows 10 and 11; and the API sets (api-ms-win-*).
 system_dlls="advapi32.dll authz.dll bcrypt.dll comctl32.dll comdlg32.dll crypt32.dll
-  d3d9.dll d3d11.dll dwmapi.dll dwrite.dll dxgi.dll gdi32.dll imm32.dll kernel32.dll
-  mpr.dll msvcrt.dll netapi32.dll ntdll.dll ole32.dll oleaut32.dll rpcrt4.dll
-  secur32.dll setupapi.dll shcore.dll shell32.dll shlwapi.dll user32.dll userenv.dll
-  uxtheme.dll version.dll winmm.dll ws2_32.dll wtsapi32.dll"
+  d2d1.dll d3d9.dll d3d11.dll dwmapi.dll dwrite.dll dxgi.dll gdi32.dll imm32.dll
+  kernel32.dll mpr.dll msvcrt.dll netapi32.dll ntdll.dll ole32.dll oleaut32.dll
+  opengl32.dll rpcrt4.dll secur32.dll setupapi.dll shcore.dll shell32.dll shlwapi.dll
+  user32.dll userenv.dll uxtheme.dll version.dll winmm.dll winspool.drv ws2_32.dll
+  wtsapi32.dll"
 system_dlls=" $(tr -s ' \n' '  ' <<<"$system_dlls") "
 
 shipped=$(find "$folder" -maxdepth 1 -type f -iname '*.dll' -printf '%f\n' | tr '[:upper:]' '[:lower:]')
