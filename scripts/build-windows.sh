@@ -1,7 +1,13 @@
 #!/usr/bin/env bash
-# Builds Kontrolni Broj for 64-bit Windows on Debian, runs every test under Wine and
-# makes the installer (build-windows/KontrolniBroj-<version>-win64.exe), which it then
-# installs, starts and uninstalls under Wine.
+# Builds Kontrolni Broj for 64-bit Windows on Debian, runs every test under Wine, and
+# makes what the court's IT service rolls out (scripts/windows/package.sh):
+#   build-windows/KontrolniBroj-<version>-win64.msi            Windows Installer package
+#   build-windows/KontrolniBroj-<version>-win64-portable.zip   the folder, to run anywhere
+# signed when KB_SIGN_PFX and KB_SIGN_PASSWORD name a PKCS#12 file and its password.
+# Then it checks them: hardening and imports of every shipped program and library, the
+# signatures, a second build of the programs in another folder (the same bytes), and,
+# under Wine, the package's install, upgrade, refused downgrade and uninstall, and the
+# ZIP started from a read-only folder.
 # Qt for Windows is built once from Debian's qt6-base source and kept, with the Wine
 # prefix, in $KB_CACHE (/var/cache/kontrolni-broj unless set): the first run takes
 # about half an hour longer than the next ones.
@@ -19,9 +25,19 @@ echo "Qt for Windows: $KB_QT_PREFIX ($(cat "$KB_QT_PREFIX/.kb-complete"))"
 
 cmake --preset windows
 cmake --build --preset windows
-cpack --config build-windows/CPackConfig.cmake -B build-windows
-installer=$(ls build-windows/KontrolniBroj-*-win64.exe)
-echo "Installer: $installer ($(du -h "$installer" | cut -f1))"
+
+version=$(sed -n 's/^project(KontrolniBroj VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
+bash scripts/windows/package.sh build-windows "$version"
+msi=build-windows/KontrolniBroj-$version-win64.msi
+zip=build-windows/KontrolniBroj-$version-win64-portable.zip
+
+started=$SECONDS
+bash scripts/windows/check-pe.sh build-windows/install
+if [ -n "${KB_SIGN_PFX:-}" ]; then
+  bash scripts/windows/check-signatures.sh build-windows/install "$msi"
+fi
+bash scripts/windows/check-reproducible.sh build-windows
+checks=$((SECONDS - started))
 
 # The tests run from the build folder: Wine finds the Qt libraries and the compiler's
 # run-time through WINEPATH. The installed program gets neither: it must bring its own.
@@ -30,6 +46,10 @@ winepath=$(printf 'Z:%s;' "$KB_QT_PREFIX/bin" \
   "$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")" |
   tr / '\\')
 bash scripts/windows/wine-session.sh bash -c '
-  WINEPATH=$0 ctest --preset windows "${@:2}" &&
-  bash scripts/windows/try-installer.sh "$1" build-windows/installed.png' \
-  "$winepath" "$installer" "$@"
+  WINEPATH=$0 ctest --preset windows "${@:4}" &&
+  started=$SECONDS &&
+  bash scripts/windows/try-installer.sh "$1" "$2" build-windows/install build-windows/installed.png &&
+  bash scripts/windows/try-portable.sh "$3" &&
+  echo "The package and the ZIP tried under Wine in $((SECONDS - started)) s"' \
+  "$winepath" "$msi" "$version" "$zip" "$@"
+echo "Hardening, signature and reproducibility checks: $checks s"

@@ -5,7 +5,9 @@
 # installs what the hand-run benchmarks compare against (python-stdnum) and what the
 # start-up benchmark runs on (Xvfb, a session bus, the xcb headers of its watcher);
 # with --windows what the Windows build needs: the mingw-w64 compilers, the googletest
-# sources, the tools that unpack Qt's source package, Wine, NSIS and the icon tools.
+# sources, the tools that unpack Qt's source package, Wine, the icon tools, and what
+# makes, signs and checks the Windows Installer package and the portable ZIP (msitools
+# and wixl, zip and unzip, osslsigncode, openssl).
 set -euo pipefail
 
 packages=(
@@ -24,7 +26,8 @@ case "${1:-}" in
   --windows)
     packages+=(
       g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
-      googletest wine wine64 nsis icoutils
+      googletest wine wine64 icoutils
+      msitools wixl zip unzip osslsigncode openssl
     ) ;;
 esac
 

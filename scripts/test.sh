@@ -4,7 +4,9 @@
 # installed program and removes the package again (scripts/package-test.sh); runs the
 # tests again built with AddressSanitizer and UndefinedBehaviorSanitizer; runs each
 # fuzz target for a minute; then builds it for Windows, runs the same tests under Wine
-# and tries the Windows installer (KB_SKIP_WINDOWS=1 leaves the Windows part out).
+# and makes, signs (with a throwaway certificate unless KB_SIGN_PFX is set), checks
+# and tries the Windows Installer package and the portable ZIP (KB_SKIP_WINDOWS=1
+# leaves the Windows part out).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -20,5 +22,17 @@ ctest --preset asan "$@"
 bash fuzz/run.sh
 
 if [ "${KB_SKIP_WINDOWS:-0}" != 1 ]; then
+  # The Windows part signs what it ships and checks the signatures. Without the
+  # court's certificate it signs with a throwaway one made for this run, which is
+  # never shipped or kept.
+  if [ -z "${KB_SIGN_PFX:-}" ]; then
+    bash scripts/install-deps.sh --windows
+    signing=$(mktemp -d)
+    trap 'rm -rf "$signing"' EXIT
+    export KB_SIGN_PFX=$signing/throwaway.pfx
+    KB_SIGN_PASSWORD=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+    export KB_SIGN_PASSWORD
+    bash scripts/windows/throwaway-certificate.sh "$KB_SIGN_PFX"
+  fi
   bash scripts/build-windows.sh
 fi

@@ -1,50 +1,95 @@
 #!/usr/bin/env bash
-# Installs the Windows installer silently under Wine, as an IT service rolls it out
-# (/S), starts the installed program, checks that its main window appears, saves a
-# picture of it and uninstalls silently again. Run inside wine-session.sh.
-# Usage: try-installer.sh INSTALLER.exe PICTURE.png
+# Tries the Windows Installer package under Wine as an IT service uses it: installs it
+# silently, starts the installed program and sees its main window (saving a picture of
+# it), installs a newer package over it (the same files, the version's last field one
+# higher) and that version again from a package built anew, tries the older package
+# over the newer one, which must be refused with nothing changed, and uninstalls,
+# after which nothing of it may be left.
+# Run inside wine-session.sh.
+# Usage: try-installer.sh PACKAGE.msi VERSION FOLDER PICTURE.png
+#   VERSION: the program's a.b.c.d; FOLDER: the installation folder it was made of.
 set -euo pipefail
-installer=$1
-picture=$2
+here=$(cd "$(dirname "$0")" && pwd)
+msi=$1 version=$2 files=$3 picture=$4
 folder="$WINEPREFIX/drive_c/Program Files/Kontrolni Broj"
-menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Kontrolni Broj"
-title="Prekršajni sud u Kalnoru KB"
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-echo "Installing $(basename "$installer") silently (/S)"
-wine "$installer" /S
-[ -f "$folder/KontrolniBroj.exe" ] || fail "KontrolniBroj.exe was not installed"
-[ -f "$folder/Uninstall.exe" ] || fail "no uninstaller was installed"
-[ -f "$menu/Kontrolni Broj.lnk" ] || fail "no Start-menu entry: $(ls -R "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu" 2>&1)"
-wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\KontrolniBroj' \
-  /v DisplayName | grep -q "Kontrolni Broj" || fail "the uninstall entry is missing"
-echo "Installed: $(cd "$folder" && find . -type f | sort | tr '\n' ' ')"
+msiexec() {  # msiexec ARGUMENTS...: prints msiexec's exit code
+  local rc=0
+  wine msiexec "$@" >/dev/null 2>&1 || rc=$?
+  echo "$rc"
+}
+# shellcheck source=wine-lib.sh
+. "$here/wine-lib.sh"
+# What is installed, as one text: the files with their checksums, the Start-menu
+# entries, the uninstall entries named "Kontrolni Broj" and the program's own key.
+state() {
+  (cd "$WINEPREFIX/drive_c" && find . -name 'Kontrolni Broj*.lnk' | sort)
+  if [ -d "$folder" ]; then (cd "$folder" && find . -type f | sort | xargs -d '\n' sha256sum); fi
+  reg_text "$uninstall_key" |
+    awk 'BEGIN { RS = ""; FS = "\n" }
+         { for (i = 1; i <= NF; i++) if ($i == "\"DisplayName\"=\"Kontrolni Broj\"") print }' |
+    grep -E '^\[|^"(Display|Publisher|NoModify|NoRepair)' || true
+  reg_text 'HKLM\Software\KontrolniBroj' | grep -E '^\[|^"' || true
+}
+value() { sed -n "s/^\"$1\"=\"\(.*\)\"\$/\1/p"; }  # value NAME < state
+entries() { state | grep -c '^"DisplayName"=' || true; }
+display_version() { state | value DisplayVersion; }
+program_version() { state | value Version; }
+package_version() { msiinfo export "$1" Property | tr -d '\r' | sed -n 's/^ProductVersion\t//p'; }
 
-wine 'C:\Program Files\Kontrolni Broj\KontrolniBroj.exe' &
-program=$!
-window=""
-for _ in $(seq 300); do
-  window=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || fail "the installed program showed no main window"
-sleep 1
-import -window root "$picture"
-echo "The installed program showed its main window; its picture is in $picture"
-wine taskkill /f /im KontrolniBroj.exe >/dev/null 2>&1 || true
-wait "$program" 2>/dev/null || true
+echo "Installing $(basename "$msi") silently (msiexec /i … /qn)"
+rc=$(msiexec /i "$msi" /qn)
+[ "$rc" = 0 ] || fail "msiexec /i ended with $rc"
+[ "$(cd "$folder" && find . -type f | sort)" = "$(cd "$files" && find . -type f | sort)" ] ||
+  fail "the installed folder differs from the package's: $(diff <(cd "$folder" && find . -type f | sort) <(cd "$files" && find . -type f | sort))"
+installed=$(state)
+grep -q 'Kontrolni Broj.lnk' <<<"$installed" || fail "no Start-menu entry"
+[ "$(entries)" = 1 ] || fail "$(entries) Add/Remove Programs entries after installing: $(state)"
+[ "$(value Publisher <<<"$installed")" = "Prekršajni sud u Kalnoru" ] || fail "the entry's publisher is wrong: $installed"
+[ "$(display_version)" = "$(package_version "$msi")" ] || fail "the entry shows version $(display_version)"
+[ "$(program_version)" = "$version" ] || fail "the program's key says version $(program_version)"
+echo "Installed: $(cd "$folder" && find . -type f | wc -l) files, the Start-menu entry, one uninstall entry ($(display_version))"
 
-echo "Uninstalling silently (/S)"
-wine "$folder/Uninstall.exe" /S
-# The uninstaller runs on from a copy of itself: wait until the folder is gone.
-for _ in $(seq 300); do
-  [ -e "$folder/KontrolniBroj.exe" ] || [ -e "$menu" ] || break
-  sleep 0.1
-done
-[ ! -e "$folder/KontrolniBroj.exe" ] || fail "the program is still installed after uninstalling"
-[ ! -e "$menu" ] || fail "the Start-menu entry is still there after uninstalling"
-if wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\KontrolniBroj' >/dev/null 2>&1; then
-  fail "the uninstall entry is still there"
+if [ "${KB_TRY_WITHOUT_WINDOW:-0}" != 1 ]; then
+  main_window 'C:\Program Files\Kontrolni Broj\KontrolniBroj.exe'
+  [ -n "$window" ] || fail "the installed program showed no main window"
+  sleep 1
+  import -window root "$picture"
+  echo "The installed program showed its main window; its picture is in $picture"
+  end_program
 fi
-echo "Installed, started and uninstalled: all as expected."
+
+# The newer package: the same files under the next version number.
+newer_version="${version%.*}.$(( ${version##*.} + 1 ))"
+newer="$work/KontrolniBroj-$newer_version-win64.msi"
+bash "$here/make-msi.sh" "$files" "$newer_version" "$newer" >/dev/null
+echo "Installing $newer_version over $version"
+rc=$(msiexec /i "$newer" /qn)
+[ "$rc" = 0 ] || fail "the newer package's msiexec /i ended with $rc"
+[ "$(entries)" = 1 ] || fail "$(entries) Add/Remove Programs entries after the upgrade: $(state)"
+[ "$(display_version)" = "$(package_version "$newer")" ] || fail "after the upgrade the entry shows version $(display_version)"
+[ "$(program_version)" = "$newer_version" ] || fail "after the upgrade the program's key says version $(program_version)"
+
+echo "Installing $newer_version again, from a package built anew (a product code of its own)"
+bash "$here/make-msi.sh" "$files" "$newer_version" "$work/again.msi" >/dev/null
+rc=$(msiexec /i "$work/again.msi" /qn)
+[ "$rc" = 0 ] || fail "the same version's msiexec /i ended with $rc"
+[ "$(entries)" = 1 ] || fail "$(entries) Add/Remove Programs entries after installing the same version again: $(state)"
+
+echo "Installing $version over $newer_version, which must be refused"
+before=$(state)
+rc=$(msiexec /i "$msi" /qn)
+# 1603 (a fatal error: the launch condition); a shell under Wine sees its low 8 bits.
+[ "$rc" = 1603 ] || [ "$rc" = $((1603 & 255)) ] || fail "the older package over the newer ended with $rc, not 1603"
+[ "$(state)" = "$before" ] || fail "the refused package changed the installation: $(diff <(echo "$before") <(state))"
+
+echo "Uninstalling silently (msiexec /x … /qn)"
+rc=$(msiexec /x "$work/again.msi" /qn)
+[ "$rc" = 0 ] || fail "msiexec /x ended with $rc"
+[ ! -e "$folder" ] || fail "the program's folder is still there: $(find "$folder")"
+[ -z "$(state)" ] || fail "left after uninstalling: $(state)"
+echo "Installed, started, upgraded, refused a downgrade and uninstalled: all as expected."
