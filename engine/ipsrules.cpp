@@ -70,11 +70,12 @@ std::string opis(std::string_view t, Znak z, std::size_t at) {
 
 std::string Tekst::red(std::string_view t) {
     ++redova_;
-    const std::string gde = granice_.redova > 1 ? "red " + std::to_string(redova_) + ", " : std::string();
+    // Lines after the first are named.
+    const std::string gde = redova_ > 1 ? "red " + std::to_string(redova_) + ", " : std::string();
     if (redova_ > granice_.redova)
         return granice_.redova == 1 ? std::string("tekst mora biti u jednom redu")
                                     : "najviše " + std::to_string(granice_.redova) + " reda";
-    if (t.empty()) return gde.empty() ? std::string("prazan tekst") : gde + "prazan red";
+    if (t.empty()) return granice_.redova == 1 ? std::string("prazan tekst") : "red " + std::to_string(redova_) + " je prazan";
     if (redova_ > 1) ++znakova_;  // the line break
     std::size_t znak = 0;
     for (std::size_t at = 0; at < t.size();) {
