@@ -111,8 +111,12 @@ std::optional<Greska> sve(const Nalog& n, std::string& out) {
         if (auto g = tekst("P", n.platilac, pravila::kNaziv, out)) return g;
     if (std::string razlog = pravila::sifra(n.sifra); !razlog.empty()) return Greska{"SF", razlog};
     out.append("|SF:").append(n.sifra);
-    if (!n.svrha.empty())
+    if (!n.svrha.empty()) {
         if (auto g = tekst("S", {&n.svrha, 1}, pravila::kSvrha, out)) return g;
+        // A payload never ends with a blank.
+        if (n.poziv.empty() && n.svrha.back() == ' ')
+            return Greska{"S", "svrha na kraju sadržaja ne sme se završavati razmakom"};
+    }
     if (!n.poziv.empty())
         if (auto g = poziv(n.poziv, out)) return g;
     return std::nullopt;

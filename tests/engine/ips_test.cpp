@@ -114,6 +114,11 @@ const Gradnja kGradnje[] = {
     {"CodeNotCashOrCashless", [](Nalog& n) { n.sifra = "353"; }, "", "SF"},
     {"CodeTwoDigits", [](Nalog& n) { n.sifra = "25"; }, "", "SF"},
     {"Purpose36", [](Nalog& n) { n.svrha = times("Ž", 36); }, "", "S"},
+    // The purpose ends the payload when there is no reference, and a payload never ends
+    // with a blank; before the reference the blank is kept.
+    {"PurposeEndsPayloadWithBlank", [](Nalog& n) { n.svrha = "KAZNA "; n.poziv.clear(); }, "", "S"},
+    {"PurposeBlankBeforeReference", [](Nalog& n) { n.svrha = "KAZNA "; },
+     kaznaSa("UPLATA PO PREKRŠAJNOM NALOGU", "KAZNA "), nullptr},
     {"PurposeTwoLines", [](Nalog& n) { n.svrha = "A\r\nB"; }, "", "S"},
     {"ReferenceCheckWrong", [](Nalog& n) { n.poziv = "97-92-116312315"; }, "", "RO"},
     {"ReferenceOtherModel", [](Nalog& n) { n.poziv = "11-92-116312314"; }, "", "RO"},
