@@ -12,8 +12,10 @@ namespace cli::qr {
 namespace {
 
 // libpng reports an error by a long jump back to the setjmp here: this function
-// holds nothing that needs destroying, and the rows are made by the caller.
-bool pngUFajl(std::FILE* f, const unsigned char* redovi, png_uint_32 strana, std::size_t korak) {
+// holds nothing that needs destroying, and the rows are made by the caller. Row y of
+// the picture is redovi + (y / piksela) * korak: each row of modules is written
+// `piksela` times.
+bool pngUFajl(std::FILE* f, const unsigned char* redovi, png_uint_32 strana, std::size_t korak, int piksela) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
@@ -24,8 +26,10 @@ bool pngUFajl(std::FILE* f, const unsigned char* redovi, png_uint_32 strana, std
     png_init_io(png, f);
     png_set_IHDR(png, info, strana, strana, 1, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    // Two colours in runs: no row filter compresses them as well as trying each.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_write_info(png, info);
-    for (png_uint_32 y = 0; y < strana; ++y) png_write_row(png, redovi + y * korak);
+    for (png_uint_32 y = 0; y < strana; ++y) png_write_row(png, redovi + y / piksela * korak);
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return true;
@@ -55,7 +59,7 @@ Simbol simbol(std::string_view payload) {
         {qrcodegen::QrSegment::makeBytes(bajtovi)}, qrcodegen::QrCode::Ecc::MEDIUM, 1, 40, -1, false);
     Simbol s;
     s.strana = kod.getSize() + 2 * kTihaZona;
-    s.moduli.assign(static_cast<std::size_t>(s.strana) * s.strana, false);
+    s.moduli.assign(static_cast<std::size_t>(s.strana) * s.strana, 0);
     for (int y = 0; y < kod.getSize(); ++y)
         for (int x = 0; x < kod.getSize(); ++x)
             s.moduli[static_cast<std::size_t>(y + kTihaZona) * s.strana + x + kTihaZona] = kod.getModule(x, y);
@@ -63,17 +67,20 @@ Simbol simbol(std::string_view payload) {
 }
 
 std::string pisiPng(const Simbol& s, int piksela, const std::string& put) {
-    // One bit a pixel, 0 black; a row of modules is repeated `piksela` times.
+    // One bit a pixel, 0 black; one row of pixels for each row of modules.
     const png_uint_32 strana = static_cast<png_uint_32>(s.strana * piksela);
     const std::size_t korak = (strana + 7) / 8;
-    std::vector<unsigned char> redovi(korak * strana, 0xFF);
-    for (png_uint_32 y = 0; y < strana; ++y)
-        for (png_uint_32 x = 0; x < strana; ++x)
-            if (s.tamno(static_cast<int>(x) / piksela, static_cast<int>(y) / piksela))
-                redovi[y * korak + x / 8] &= static_cast<unsigned char>(~(0x80u >> (x % 8)));
+    std::vector<unsigned char> redovi(korak * s.strana, 0xFF);
+    for (int y = 0; y < s.strana; ++y) {
+        unsigned char* red = redovi.data() + y * korak;
+        for (int x = 0; x < s.strana; ++x)
+            if (s.tamno(x, y))
+                for (int p = x * piksela; p < (x + 1) * piksela; ++p)
+                    red[p / 8] &= static_cast<unsigned char>(~(0x80u >> (p % 8)));
+    }
     std::FILE* f = std::fopen(put.c_str(), "wb");
     if (!f) return nijeUpisano(put, std::strerror(errno));
-    const bool ok = pngUFajl(f, redovi.data(), strana, korak);
+    const bool ok = pngUFajl(f, redovi.data(), strana, korak, piksela);
     if (std::fclose(f) != 0 || !ok) {
         std::remove(put.c_str());
         return nijeUpisano(put, nullptr);
