@@ -5,7 +5,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <qrcodegen/qrcodegen.hpp>
+#include <qrencode.h>
+
+#include <stdexcept>
 
 namespace cli::qr {
 
@@ -53,16 +55,19 @@ std::string upisi(const std::string& put, const std::string& sadrzaj) {
 }  // namespace
 
 Simbol simbol(std::string_view payload) {
-    const std::vector<std::uint8_t> bajtovi(payload.begin(), payload.end());
-    // Level M as asked, not raised where the same version would hold a higher one.
-    const qrcodegen::QrCode kod = qrcodegen::QrCode::encodeSegments(
-        {qrcodegen::QrSegment::makeBytes(bajtovi)}, qrcodegen::QrCode::Ecc::MEDIUM, 1, 40, -1, false);
+    // Byte mode for the bytes as they are (no ECI header), level M, the version the
+    // payload needs, the mask libqrencode finds best.
+    QRcode* kod = QRcode_encodeData(static_cast<int>(payload.size()),
+                                    reinterpret_cast<const unsigned char*>(payload.data()), 0, QR_ECLEVEL_M);
+    if (!kod) throw std::length_error("QR kod se ne može napraviti");
     Simbol s;
-    s.strana = kod.getSize() + 2 * kTihaZona;
+    s.strana = kod->width + 2 * kTihaZona;
     s.moduli.assign(static_cast<std::size_t>(s.strana) * s.strana, 0);
-    for (int y = 0; y < kod.getSize(); ++y)
-        for (int x = 0; x < kod.getSize(); ++x)
-            s.moduli[static_cast<std::size_t>(y + kTihaZona) * s.strana + x + kTihaZona] = kod.getModule(x, y);
+    for (int y = 0; y < kod->width; ++y)
+        for (int x = 0; x < kod->width; ++x)
+            s.moduli[static_cast<std::size_t>(y + kTihaZona) * s.strana + x + kTihaZona] =
+                kod->data[y * kod->width + x] & 1;  // bit 0: dark
+    QRcode_free(kod);
     return s;
 }
 

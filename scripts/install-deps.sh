@@ -15,7 +15,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev
   libgtest-dev libbenchmark-dev
   libcli11-dev help2man
-  libqrcodegencpp-dev libpng-dev zbar-tools
+  libqrencode-dev libpng-dev zbar-tools
   fonts-wine
   xvfb xauth x11-utils imagemagick openbox
   clang libclang-rt-dev strace xdotool dbus-daemon
