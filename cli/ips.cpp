@@ -1,6 +1,10 @@
 #include "cli/ips.h"
 
 #include <algorithm>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 #include <cstdio>
 #include <stdexcept>
 
@@ -49,9 +53,15 @@ int ipsJedan(const engine::ips::Nalog& nalog, const IpsSlike& slike) {
             if (greska.empty() && !slike.svg.empty()) greska = qr::pisiSvg(s, slike.piksela, slike.svg);
             if (!greska.empty()) throw std::runtime_error(greska);
         }
-        payload += '\n';
-        std::fwrite(payload.data(), 1, payload.size(), stdout);
-        return std::fflush(stdout) == 0 ? 0 : 1;
+#ifdef _WIN32
+        // The payload's bytes as they are: a Windows text stream would turn the CR LF
+        // between a name's lines into CR CR LF.
+        _setmode(_fileno(stdout), _O_BINARY);
+#endif
+        Output out;
+        out.text() = std::move(payload);
+        out.text() += '\n';
+        return out.flush() ? 0 : 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "greška: %s\n", e.what());
         return 1;

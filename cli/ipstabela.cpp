@@ -107,7 +107,7 @@ bool Tabela::red(std::size_t broj, std::string_view red, std::string& dodatak) {
 int Tabela::radi() {
     if (!folder_.empty()) {
         std::error_code ec;
-        std::filesystem::create_directories(folder_, ec);
+        std::filesystem::create_directories(std::filesystem::u8path(folder_), ec);
         if (ec) {
             std::fprintf(stderr, "greška: folder %s se ne može napraviti: %s\n", folder_.c_str(),
                          ec.message().c_str());

@@ -10,6 +10,7 @@
 
 #include "cli/ipskomanda.h"
 #include "cli/izracunaj.h"
+#include "cli/text.h"
 #include "cli/proveri.h"
 
 namespace {
@@ -236,6 +237,15 @@ int run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     try {
+#ifdef _WIN32
+        // Windows hands main its arguments in the ANSI code page, which has no room for
+        // Cyrillic and garbles a payee's "Ž": they are read again as UTF-16 and passed
+        // on in UTF-8, as on the other systems.
+        std::vector<std::string> utf8 = cli::argumentiUtf8();
+        std::vector<char*> args;
+        for (std::string& a : utf8) args.push_back(a.data());
+        if (!args.empty()) return run(static_cast<int>(args.size()), args.data());
+#endif
         return run(argc, argv);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "greška: %s\n", e.what());

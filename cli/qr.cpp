@@ -7,6 +7,8 @@
 #include <cstring>
 #include <qrencode.h>
 
+#include "cli/text.h"
+
 #include <stdexcept>
 
 namespace cli::qr {
@@ -42,7 +44,7 @@ std::string nijeUpisano(const std::string& put, const char* zasto) {
 }
 
 std::string upisi(const std::string& put, const std::string& sadrzaj) {
-    std::FILE* f = std::fopen(put.c_str(), "wb");
+    std::FILE* f = otvori(put, "wb");
     if (!f) return nijeUpisano(put, std::strerror(errno));
     const bool ok = std::fwrite(sadrzaj.data(), 1, sadrzaj.size(), f) == sadrzaj.size();
     if (std::fclose(f) != 0 || !ok) {
@@ -83,7 +85,7 @@ std::string pisiPng(const Simbol& s, int piksela, const std::string& put) {
                 for (int p = x * piksela; p < (x + 1) * piksela; ++p)
                     red[p / 8] &= static_cast<unsigned char>(~(0x80u >> (p % 8)));
     }
-    std::FILE* f = std::fopen(put.c_str(), "wb");
+    std::FILE* f = otvori(put, "wb");
     if (!f) return nijeUpisano(put, std::strerror(errno));
     const bool ok = pngUFajl(f, redovi.data(), strana, korak, piksela);
     if (std::fclose(f) != 0 || !ok) {
