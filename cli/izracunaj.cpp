@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "cli/csv.h"
 #include "cli/formats.h"
 #include "cli/io.h"
 #include "cli/text.h"
@@ -49,52 +50,13 @@ std::u16string odeljenje(const std::vector<std::string_view>& v) {
                                   engine::brojnula(polje("godina", v[2], godinaFormat()), 2));
 }
 
-// Fields of one CSV row; "..." quotes a field, "" in it stands for one ". False
-// for a quote left open.
-bool podeli(std::string_view red, char sep, std::vector<std::string>& polja) {
-    polja.assign(1, std::string());
-    bool navodnici = false;
-    for (std::size_t i = 0; i < red.size(); ++i) {
-        const char c = red[i];
-        if (navodnici && c == '"' && i + 1 < red.size() && red[i + 1] == '"') {
-            polja.back() += '"';
-            ++i;
-        } else if (c == '"') {
-            navodnici = !navodnici;
-        } else if (c == sep && !navodnici) {
-            polja.emplace_back();
-        } else {
-            polja.back() += c;
-        }
-    }
-    return !navodnici;
-}
-
-// A field for the added column, quoted where it holds a separator or a quote.
-std::string csvPolje(const std::string& text, char sep) {
-    if (text.find(sep) == std::string::npos && text.find('"') == std::string::npos) return text;
-    std::string out = "\"";
-    for (const char c : text) out += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return out + '"';
-}
-
-std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return s;
-}
-
 // Where each column that `nacin` takes stands in the header; "opština" is taken for
 // "opstina". Empty, after a message on standard error, when one is missing.
 std::vector<std::size_t> mestaKolona(Nacin nacin, const std::vector<std::string>& zaglavlje) {
     std::vector<std::size_t> mesta;
     for (const std::string_view ime : kolone(nacin)) {
-        std::size_t i = 0;
-        for (; i < zaglavlje.size(); ++i) {
-            const std::string_view naziv = trimmed(zaglavlje[i]);
-            if (naziv == ime || (ime == "opstina" && naziv == "opština")) break;
-        }
-        if (i == zaglavlje.size()) {
+        const std::size_t i = csv::kolona(zaglavlje, ime, ime == "opstina" ? "opština" : "");
+        if (i == std::string::npos) {
             std::fprintf(stderr, "greška: zaglavlje tabele nema kolonu %.*s\n",
                          static_cast<int>(ime.size()), ime.data());
             return {};
@@ -109,7 +71,7 @@ std::string zaRed(Nacin nacin, std::string_view red, char sep, std::size_t kolon
                   const std::vector<std::size_t>& mesta) {
     if (red.empty()) throw Greska("prazan red");
     std::vector<std::string> polja;
-    if (!podeli(red, sep, polja)) throw Greska("navodnik nije zatvoren");
+    if (!csv::podeli(red, sep, polja)) throw Greska("navodnik nije zatvoren");
     if (polja.size() != kolona)
         throw Greska("broj kolona u redu (" + std::to_string(polja.size()) +
                      ") nije kao u zaglavlju (" + std::to_string(kolona) + ")");
@@ -155,14 +117,10 @@ int izracunajTabelu(Nacin nacin) {
     }
     // A table saved by a spreadsheet may begin with a byte order mark; it stays in the
     // copy of the header.
-    std::string_view zaglavlje = red;
-    if (zaglavlje.substr(0, 3) == "\xEF\xBB\xBF") zaglavlje.remove_prefix(3);
-    const char sep = zaglavlje.find(';') != std::string_view::npos &&
-                             zaglavlje.find(',') == std::string_view::npos
-                         ? ';'
-                         : ',';
+    const std::string_view zaglavlje = csv::bezOznake(red);
+    const char sep = csv::separator(zaglavlje);
     std::vector<std::string> nazivi;
-    podeli(zaglavlje, sep, nazivi);
+    csv::podeli(zaglavlje, sep, nazivi);
     const std::vector<std::size_t> mesta = mestaKolona(nacin, nazivi);
     if (mesta.empty()) return 2;
     out.text().append(red).append(1, sep).append("poziv_na_broj\n");
@@ -176,7 +134,7 @@ int izracunajTabelu(Nacin nacin) {
             dodatak = std::string("greška: ") + e.what();
             sviIspravni = false;
         }
-        out.text().append(red).append(1, sep).append(csvPolje(dodatak, sep)).append(1, '\n');
+        out.text().append(red).append(1, sep).append(csv::polje(dodatak, sep)).append(1, '\n');
         out.spill();
     }
     if (!out.flush() || in.failed()) return 2;

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "cli/ipskomanda.h"
 #include "cli/izracunaj.h"
+#include "cli/text.h"
 #include "cli/proveri.h"
 
 namespace {
@@ -49,7 +51,11 @@ const std::string kPrimeri =
     "\n"
     "  kontrolni-broj-cli izracunaj sud --sudija 3 --predmet 123 --godina 14\n"
     "\n"
-    "  kontrolni-broj-cli izracunaj odeljenje --csv < predmeti.csv\n";
+    "  kontrolni-broj-cli izracunaj odeljenje --csv < predmeti.csv\n"
+    "\n"
+    "  kontrolni-broj-cli ips --racun 840-743324843-18 --primalac 'BUDŽET REPUBLIKE SRBIJE'\n"
+    "      --iznos 5000 --svrha 'UPLATA PO PREKRŠAJNOM NALOGU' --poziv 97-92-116312314\n"
+    "      --png nalog.png\n";
 
 const std::string kStatus =
     "\n"
@@ -187,7 +193,7 @@ int run(int argc, char** argv) {
     naSrpskom(app);
     app.set_version_flag("--version", std::string("kontrolni-broj-cli ") + KB_VERSION,
                          "prikaži verziju i izađi");
-    app.footer(kProveriTekst + "\n" + kIzracunajTekst + kPrimeri + kStatus);
+    app.footer(kProveriTekst + "\n" + kIzracunajTekst + "\n" + cli::kIpsTekst + kPrimeri + kStatus);
     app.allow_extras();
 
     CLI::App* proveri = app.add_subcommand("proveri", "proverava JMBG, PIB, račun ili poziv na broj");
@@ -200,6 +206,7 @@ int run(int argc, char** argv) {
     dodajIzracunaj(*izracunaj, nacini);
     podnozje(*proveri, kProveriTekst + kStatus);
     podnozje(*izracunaj, kIzracunajTekst + kStatus);
+    const cli::IpsKomanda ips(app, *proveri);
 
     try {
         app.parse(argc, argv);
@@ -220,15 +227,25 @@ int run(int argc, char** argv) {
         if (p.app->parsed()) return cli::proveriSve(p.vrsta, p.brojevi);
     for (const Izracunaj& z : nacini)
         if (z.app->parsed()) return izracunajIz(z);
-    if (proveri->parsed()) return usage("navedite vrstu broja: jmbg, pib, racun ili kb");
+    if (const auto status = ips.pokreni()) return *status;
+    if (proveri->parsed()) return usage("navedite vrstu broja: jmbg, pib, racun, kb ili ips");
     if (izracunaj->parsed()) return usage("navedite način: sud, odeljenje ili slobodan");
-    return usage("navedite komandu: proveri ili izracunaj");
+    return usage("navedite komandu: proveri, izracunaj ili ips");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     try {
+#ifdef _WIN32
+        // Windows hands main its arguments in the ANSI code page, which has no room for
+        // Cyrillic and garbles a payee's "Ž": they are read again as UTF-16 and passed
+        // on in UTF-8, as on the other systems.
+        std::vector<std::string> utf8 = cli::argumentiUtf8();
+        std::vector<char*> args;
+        for (std::string& a : utf8) args.push_back(a.data());
+        if (!args.empty()) return run(static_cast<int>(args.size()), args.data());
+#endif
         return run(argc, argv);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "greška: %s\n", e.what());

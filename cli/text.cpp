@@ -2,6 +2,11 @@
 
 #include <cstdio>
 
+#ifdef _WIN32
+#include <windows.h>
+#include <shellapi.h>
+#endif
+
 namespace cli {
 
 namespace {
@@ -88,5 +93,39 @@ std::string toAscii(const std::u16string& text) {
     for (std::size_t i = 0; i < text.size(); ++i) out[i] = static_cast<char>(text[i]);
     return out;
 }
+
+#ifdef _WIN32
+namespace {
+
+std::string naUtf8(const wchar_t* w) {
+    const int n = WideCharToMultiByte(CP_UTF8, 0, w, -1, nullptr, 0, nullptr, nullptr);
+    std::string out(n > 0 ? n - 1 : 0, '\0');
+    if (n > 1) WideCharToMultiByte(CP_UTF8, 0, w, -1, out.data(), n, nullptr, nullptr);
+    return out;
+}
+
+std::wstring naUtf16(const std::string& s) {
+    const int n = MultiByteToWideChar(CP_UTF8, 0, s.c_str(), -1, nullptr, 0);
+    std::wstring out(n > 0 ? n - 1 : 0, L'\0');
+    if (n > 1) MultiByteToWideChar(CP_UTF8, 0, s.c_str(), -1, out.data(), n);
+    return out;
+}
+
+}  // namespace
+
+std::vector<std::string> argumentiUtf8() {
+    int n = 0;
+    wchar_t** w = CommandLineToArgvW(GetCommandLineW(), &n);
+    std::vector<std::string> out;
+    if (!w) return out;
+    for (int i = 0; i < n; ++i) out.push_back(naUtf8(w[i]));
+    LocalFree(w);
+    return out;
+}
+
+std::FILE* otvori(const std::string& put, const char* nacin) {
+    return _wfopen(naUtf16(put).c_str(), naUtf16(nacin).c_str());
+}
+#endif
 
 }  // namespace cli

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
+#include <cstdio>
 
 namespace cli {
 
@@ -23,5 +25,14 @@ std::string describeCharAt(std::string_view text, std::size_t at);
 // results that pass through here are digits and "-".
 std::u16string toU16(std::string_view ascii);
 std::string toAscii(const std::u16string& text);
+
+#ifdef _WIN32
+// The command line's arguments, the program's name first, in UTF-8.
+std::vector<std::string> argumentiUtf8();
+// A file opened by its UTF-8 name (fopen takes the ANSI code page on Windows).
+std::FILE* otvori(const std::string& put, const char* nacin);
+#else
+inline std::FILE* otvori(const std::string& put, const char* nacin) { return std::fopen(put.c_str(), nacin); }
+#endif
 
 }  // namespace cli

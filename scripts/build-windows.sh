@@ -18,9 +18,12 @@ export KB_CACHE=${KB_CACHE:-/var/cache/kontrolni-broj}
 bash scripts/install-deps.sh --windows
 KB_QT_PREFIX=$(bash scripts/windows/build-qt.sh "$KB_CACHE" | tail -1)
 KB_GTEST_PREFIX=$(bash scripts/windows/build-gtest.sh "$KB_CACHE" | tail -1)
+# The QR code library (a DLL, shipped beside the command) and the PNG library of the
+# command's pictures.
+KB_QRLIBS_PREFIX=$(bash scripts/windows/build-qrlibs.sh "$KB_CACHE" | tail -1)
 KB_QT_HOST_PATH=$(qmake6 -query QT_HOST_PREFIX)
 KB_QT_HOST_PATH_CMAKE_DIR="$(qmake6 -query QT_HOST_LIBS)/cmake"
-export KB_QT_PREFIX KB_GTEST_PREFIX KB_QT_HOST_PATH KB_QT_HOST_PATH_CMAKE_DIR
+export KB_QT_PREFIX KB_GTEST_PREFIX KB_QRLIBS_PREFIX KB_QT_HOST_PATH KB_QT_HOST_PATH_CMAKE_DIR
 echo "Qt for Windows: $KB_QT_PREFIX ($(cat "$KB_QT_PREFIX/.kb-complete"))"
 
 cmake --preset windows
@@ -41,7 +44,7 @@ checks=$((SECONDS - started))
 
 # The tests run from the build folder: Wine finds the Qt libraries and the compiler's
 # run-time through WINEPATH. The installed program gets neither: it must bring its own.
-winepath=$(printf 'Z:%s;' "$KB_QT_PREFIX/bin" \
+winepath=$(printf 'Z:%s;' "$KB_QT_PREFIX/bin" "$KB_QRLIBS_PREFIX/bin" "$KB_QRLIBS_PREFIX/lib" \
   "$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")" \
   "$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")" |
   tr / '\\')

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages needed to build, run and test Kontrolni Broj, and to
 # make and check its Debian package (dpkg-dev, file, lintian, desktop-file-utils,
-# appstream). Safe to run again: it only installs what is missing. With --bench it also
-# installs what the hand-run benchmarks compare against (python-stdnum) and what the
+# appstream), the QR and PNG libraries of the IPS codes and zbarimg, which their
+# tests read the pictures back with. Safe to run again: it only installs what is
+# missing. With --bench it also installs what the hand-run benchmarks compare against (python-stdnum) and what the
 # start-up benchmark runs on (Xvfb, a session bus, the xcb headers of its watcher);
 # with --windows what the Windows build needs: the mingw-w64 compilers, the googletest
-# sources, the tools that unpack Qt's source package, Wine, the icon tools, and what
-# makes, signs and checks the Windows Installer package and the portable ZIP (msitools
-# and wixl, zip and unzip, osslsigncode, openssl).
+# sources, the tools that unpack Qt's source package, Wine, the icon tools, zlib for
+# Windows (under the PNG library built from source), and what makes, signs and checks
+# the Windows Installer package and the portable ZIP (msitools and wixl, zip and
+# unzip, osslsigncode, openssl).
 set -euo pipefail
 
 packages=(
@@ -15,6 +17,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev
   libgtest-dev libbenchmark-dev
   libcli11-dev help2man
+  libqrencode-dev libpng-dev zbar-tools
   fonts-wine
   xvfb xauth x11-utils imagemagick openbox
   clang libclang-rt-dev strace xdotool dbus-daemon
@@ -26,7 +29,7 @@ case "${1:-}" in
   --windows)
     packages+=(
       g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
-      googletest wine wine64 icoutils
+      googletest wine wine64 icoutils libz-mingw-w64-dev
       msitools wixl zip unzip osslsigncode openssl
     ) ;;
 esac

@@ -2,42 +2,16 @@
 // and what comes out on standard output with the exit status. The worked examples of
 // the windows, each kind of bad line, the CSV tables and the usage errors.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 #include <string>
 
+#include "tests/cli/run.h"
+
 namespace {
 
-struct Result {
-    std::string out;
-    std::string err;
-    int status;
-};
-
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Runs the command with `args` (shell words) and `input` on standard input.
-Result run(const std::string& args, const std::string& input) {
-    // Named after this process, so that builds tested side by side (the plain and the
-    // sanitized one, or two work trees) never read each other's files.
-    const std::string base = ::testing::TempDir() + "kb_cli_" + std::to_string(getpid());
-    std::ofstream(base + "_in", std::ios::binary) << input;
-    const std::string command = std::string(KB_CLI) + " " + args + " <" + base + "_in >" + base +
-                                "_out 2>" + base + "_err";
-    const int raw = std::system(command.c_str());
-    Result result{slurp(base + "_out"), slurp(base + "_err"), WIFEXITED(raw) ? WEXITSTATUS(raw) : -1};
-    for (const char* suffix : {"_in", "_out", "_err"}) std::remove((base + suffix).c_str());
-    return result;
-}
+using clitest::Result;
+using clitest::run;
 
 struct Case {
     const char* name;

@@ -1,0 +1,97 @@
+#include "cli/ips.h"
+
+#include <algorithm>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+#include <cstdio>
+#include <stdexcept>
+
+#include "cli/io.h"
+#include "cli/qr.h"
+
+namespace cli {
+
+namespace {
+
+// The payload of `nalog`; throws std::runtime_error with the reason.
+void payloadZa(const engine::ips::Nalog& nalog, std::string& out) {
+    out.clear();
+    if (const auto g = engine::ips::sastavi(nalog, out)) throw std::runtime_error(opisGreske(*g, "--"));
+}
+
+}  // namespace
+
+std::string opisGreske(const engine::ips::Greska& g, const char* prefiks) {
+    static const struct {
+        const char* polje;
+        const char* ime;
+    } kIzvori[] = {{"R", "racun"},    {"N", "primalac"}, {"I", "iznos"}, {"O", "racun-platioca"},
+                   {"P", "platilac"}, {"SF", "sifra"},   {"S", "svrha"}, {"RO", "poziv"}};
+    if (g.polje.empty()) return g.razlog;
+    if (prefiks)
+        for (const auto& i : kIzvori)
+            if (g.polje == i.polje) {
+                // Options are joined by "-", columns by "_".
+                std::string ime = i.ime;
+                if (*prefiks == 0) std::replace(ime.begin(), ime.end(), '-', '_');
+                return prefiks + ime + ": " + g.razlog;
+            }
+    return g.polje + ": " + g.razlog;
+}
+
+int ipsJedan(const engine::ips::Nalog& nalog, const IpsSlike& slike) {
+    try {
+        std::string payload;
+        payloadZa(nalog, payload);
+        // The pictures first: a payload is printed only once all that was asked is done.
+        if (!slike.png.empty() || !slike.svg.empty()) {
+            const qr::Simbol s = qr::simbol(payload);
+            std::string greska;
+            if (!slike.png.empty()) greska = qr::pisiPng(s, slike.piksela, slike.png);
+            if (greska.empty() && !slike.svg.empty()) greska = qr::pisiSvg(s, slike.piksela, slike.svg);
+            if (!greska.empty()) throw std::runtime_error(greska);
+        }
+#ifdef _WIN32
+        // The payload's bytes as they are: a Windows text stream would turn the CR LF
+        // between a name's lines into CR CR LF.
+        _setmode(_fileno(stdout), _O_BINARY);
+#endif
+        Output out;
+        out.text() = std::move(payload);
+        out.text() += '\n';
+        return out.flush() ? 0 : 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "greška: %s\n", e.what());
+        return 1;
+    }
+}
+
+int proveriIps(const std::vector<std::string>& payloads) {
+    Output out;
+    bool sviIspravni = true;
+    engine::ips::Nalog nalog;
+    const auto proveri = [&](std::string_view payload) {
+        const auto g = engine::ips::procitaj(payload, nalog);
+        out.text().append(g ? "greška: " + opisGreske(*g, nullptr) + "\n" : std::string("ispravan\n"));
+        sviIspravni &= !g;
+        out.spill();
+    };
+    if (!payloads.empty()) {
+        for (const std::string& p : payloads) proveri(p);
+    } else {
+        Input in(out);
+        std::string_view line;
+        while (in.next(line)) proveri(line);
+        if (in.failed()) {
+            out.flush();
+            std::fputs("greška: standardni ulaz se ne može čitati\n", stderr);
+            return 2;
+        }
+    }
+    if (!out.flush()) return 2;
+    return sviIspravni ? 0 : 1;
+}
+
+}  // namespace cli

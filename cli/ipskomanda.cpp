@@ -1,0 +1,102 @@
+#include "cli/ipskomanda.h"
+
+#include <cstdio>
+
+namespace cli {
+
+const std::string kIpsTekst =
+    "Komanda ips ispisuje sadržaj NBS IPS QR koda naloga za uplatu (jedan red) i, po\n"
+    "želji, upisuje QR kod kao PNG (--png) ili SVG (--svg) sliku:\n"
+    "\n"
+    "  ips --racun R --primalac N --iznos I [--platilac P] [--racun-platioca O]\n"
+    "      [--sifra SF] [--svrha S] [--poziv RO] [--png FAJL] [--svg FAJL] [--piksela N]\n"
+    "\n"
+    "Račun primaoca se piše kao u prozoru za proveru (srednji deo može biti kraći) ili\n"
+    "kao 18 cifara; iznos ciframa, sa decimalnim zarezom ili tačkom i najviše dve\n"
+    "decimale, bez razdvajanja hiljada; poziv na broj po modelu 97 sa crticama ili bez\n"
+    "njih. --primalac i --platilac se mogu navesti do tri puta, po jedan red. Šifra\n"
+    "plaćanja je podrazumevano 253 (javni prihodi, bezgotovinski). Svrha ima do 35\n"
+    "znakova u jednom redu, naziv do 70 u najviše tri reda. --racun-platioca je račun\n"
+    "platioca, ako se zna. QR kod ima 4 modula belog ruba; --piksela je broj piksela po\n"
+    "modulu PNG slike, od 1 do 40 (podrazumevano 8). Nalog sa pogrešnim\n"
+    "delom se odbija, ništa se ne skraćuje. Račun i naziv primaoca proverite prema\n"
+    "važećem spisku računa za uplatu javnih prihoda: program ne zna nijedan račun.\n"
+    "\n"
+    "Uz --csv čita tabelu naloga sa standardnog ulaza (zaglavlje sa kolonama racun,\n"
+    "primalac, iznos, poziv i po želji platilac, racun_platioca, sifra, svrha; polja\n"
+    "odvojena zarezom ili tačkom-zarezom) i ispisuje je sa dodatom kolonom ips\n"
+    "(sadržaj koda ili \"greška: \" i opis); uz --slike FOLDER upisuje i PNG sliku\n"
+    "svakog ispravnog naloga (FOLDER/ips-N.png, N je redni broj naloga) i navodi je u\n"
+    "dodatoj koloni slika.\n"
+    "\n"
+    "Komanda proveri ips proverava sadržaj QR koda (navedene argumente, ili bez njih\n"
+    "po jedan u redu sa standardnog ulaza) i za svaki ispisuje red \"ispravan\" ili\n"
+    "\"greška: \", polje i razlog. Sadržaj sa prelomima redova u nazivu navodite kao\n"
+    "argument.\n";
+
+IpsKomanda::IpsKomanda(CLI::App& app, CLI::App& proveri) {
+    ips_ = app.add_subcommand("ips", "NBS IPS QR kod naloga za uplatu kazne");
+    ips_->group("Komande");
+    const auto red = [&](const char* ime, std::vector<std::string>& redovi, const char* opis, const char* tip) {
+        return ips_->add_option(ime, redovi, opis)
+            ->type_name(tip)
+            ->expected(1)
+            ->allow_extra_args(false)
+            ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    };
+    podaci_ = {
+        ips_->add_option("--racun", nalog_.racun, "račun primaoca")->type_name("R"),
+        red("--primalac", nalog_.primalac, "naziv primaoca, do 3 puta po red", "N"),
+        ips_->add_option("--iznos", nalog_.iznos, "iznos u dinarima, npr. 5000,00")->type_name("I"),
+        red("--platilac", nalog_.platilac, "platilac, do 3 puta po red", "P"),
+        ips_->add_option("--racun-platioca", nalog_.racunPlatioca, "račun platioca")->type_name("O"),
+        ips_->add_option("--sifra", nalog_.sifra, "šifra plaćanja (podrazumevano 253)")->type_name("SF"),
+        ips_->add_option("--svrha", nalog_.svrha, "svrha plaćanja, do 35 znakova")->type_name("S"),
+        ips_->add_option("--poziv", nalog_.poziv, "poziv na broj po modelu 97, npr. 97-92-116312314")
+            ->type_name("RO"),
+        ips_->add_option("--png", slike_.png, "upiši QR kod kao PNG sliku")->type_name("FAJL"),
+        ips_->add_option("--svg", slike_.svg, "upiši QR kod kao SVG sliku")->type_name("FAJL"),
+    };
+    ips_->add_option("--piksela", slike_.piksela, "piksela po modulu QR koda, od 1 do 40 (podrazumevano 8)")
+        ->type_name("N")
+        ->check(CLI::Range(1, 40).description(""));
+    ips_->add_flag("--csv", csv_, "tabela naloga sa standardnog ulaza");
+    ips_->add_option("--slike", folder_, "uz --csv: folder za PNG slike naloga")->type_name("FOLDER");
+    ips_->footer(kIpsTekst);
+    ips_->get_help_ptr()->group("Opcije");
+
+    proveri_ = proveri.add_subcommand("ips", "sadržaj NBS IPS QR koda");
+    proveri_->group("Vrste brojeva");
+    proveri_->add_option("SADRZAJ", payloads_, "sadržaj QR koda")->type_name("");
+    proveri_->footer(kIpsTekst);
+    proveri_->get_help_ptr()->group("Opcije");
+}
+
+namespace {
+
+int usage(const std::string& poruka) {
+    std::fprintf(stderr, "greška: %s\nZa pomoć: kontrolni-broj-cli ips --help\n", poruka.c_str());
+    return 2;
+}
+
+}  // namespace
+
+int IpsKomanda::ips() const {
+    if (csv_) {
+        for (const CLI::Option* o : podaci_)
+            if (o->count() > 0) return usage("uz --csv nalozi se čitaju sa ulaza, bez " + o->get_name());
+        return ipsTabela(folder_, slike_.piksela);
+    }
+    if (!folder_.empty()) return usage("--slike ide samo uz --csv");
+    for (std::size_t i : {0, 1, 2})
+        if (podaci_[i]->count() == 0) return usage("nedostaje " + podaci_[i]->get_name());
+    return ipsJedan(nalog_, slike_);
+}
+
+std::optional<int> IpsKomanda::pokreni() const {
+    if (ips_->parsed()) return ips();
+    if (proveri_->parsed()) return proveriIps(payloads_);
+    return std::nullopt;
+}
+
+}  // namespace cli

@@ -1,0 +1,142 @@
+#include "engine/ipsrules.h"
+
+#include <cstdint>
+#include <cstdio>
+
+#include "engine/checkdigits.h"
+
+namespace engine::ips::pravila {
+
+namespace {
+
+// The letters beyond ASCII: the Serbian Latin Č Ć Đ Š Ž and the Serbian Cyrillic
+// alphabet, capital and small.
+bool srpskoSlovo(char32_t c) {
+    switch (c) {
+    case U'Č': case U'č': case U'Ć': case U'ć': case U'Đ': case U'đ':
+    case U'Š': case U'š': case U'Ž': case U'ž':
+    // Ђ Ј Љ Њ Ћ Џ and their small letters.
+    case 0x402: case 0x408: case 0x409: case 0x40A: case 0x40B: case 0x40F:
+    case 0x452: case 0x458: case 0x459: case 0x45A: case 0x45B: case 0x45F:
+        return true;
+    default:
+        break;
+    }
+    // А to Ш and а to ш, but not Й and й, which Serbian does not use.
+    return ((c >= 0x410 && c <= 0x428) || (c >= 0x430 && c <= 0x448)) && c != 0x419 && c != 0x439;
+}
+
+// Visible ASCII except "|", which separates the fields, and "\".
+bool dozvoljenAscii(unsigned char c) { return c >= 0x20 && c <= 0x7E && c != '|' && c != '\\'; }
+
+// The code point of the well-formed UTF-8 sequence at `at` and its length; a length
+// of 0 for an ill-formed one.
+struct Znak {
+    char32_t kod;
+    std::size_t duzina;
+};
+
+Znak dekodiraj(std::string_view t, std::size_t at) {
+    const auto b = [&](std::size_t i) { return static_cast<unsigned char>(t[i]); };
+    const unsigned char c = b(at);
+    std::size_t n = c < 0x80 ? 1 : c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+    if (n == 0 || at + n > t.size()) return {0, 0};
+    char32_t kod = n == 1 ? c : c & (0x7F >> n);
+    for (std::size_t i = 1; i < n; ++i) {
+        if ((b(at + i) & 0xC0) != 0x80) return {0, 0};
+        kod = kod << 6 | (b(at + i) & 0x3F);
+    }
+    // Overlong forms, surrogates and code points past U+10FFFF.
+    if ((n == 3 && kod < 0x800) || (n == 4 && (kod < 0x10000 || kod > 0x10FFFF)) ||
+        (kod >= 0xD800 && kod <= 0xDFFF))
+        return {0, 0};
+    return {kod, n};
+}
+
+// 'x' for a visible character, U+000D for an invisible one.
+std::string opis(std::string_view t, Znak z, std::size_t at) {
+    if (z.kod < 0x20 || (z.kod >= 0x7F && z.kod < 0xA0) || z.kod == 0xAD || z.kod == 0xFEFF ||
+        (z.kod >= 0x2000 && z.kod <= 0x200F) || (z.kod >= 0x2028 && z.kod <= 0x202F)) {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(z.kod));
+        return buf;
+    }
+    std::string out(1, '\'');
+    out.append(t.substr(at, z.duzina)).push_back('\'');
+    return out;
+}
+
+}  // namespace
+
+std::string Tekst::red(std::string_view t) {
+    ++redova_;
+    // Lines after the first are named.
+    const std::string gde = redova_ > 1 ? "red " + std::to_string(redova_) + ", " : std::string();
+    if (redova_ > granice_.redova)
+        return granice_.redova == 1 ? std::string("tekst mora biti u jednom redu")
+                                    : "najviše " + std::to_string(granice_.redova) + " reda";
+    if (t.empty()) return granice_.redova == 1 ? std::string("prazan tekst") : "red " + std::to_string(redova_) + " je prazan";
+    if (redova_ > 1) ++znakova_;  // the line break
+    std::size_t znak = 0;
+    for (std::size_t at = 0; at < t.size();) {
+        ++znak;
+        const unsigned char c = static_cast<unsigned char>(t[at]);
+        if (c < 0x80) {
+            if (!dozvoljenAscii(c)) return gde + "znak " + std::to_string(znak) + " (" + opis(t, {c, 1}, at) + ") nije dozvoljen";
+            ++at;
+            continue;
+        }
+        const Znak z = dekodiraj(t, at);
+        if (z.duzina == 0) return gde + "znak " + std::to_string(znak) + " nije ispravan UTF-8";
+        if (!srpskoSlovo(z.kod)) return gde + "znak " + std::to_string(znak) + " (" + opis(t, z, at) + ") nije dozvoljen";
+        at += z.duzina;
+    }
+    znakova_ += znak;
+    if (znakova_ > granice_.znakova)
+        return "tekst je duži od " + std::to_string(granice_.znakova) + " znakova" +
+               (granice_.redova > 1 ? " (prelom reda se broji kao jedan znak)" : "");
+    return {};
+}
+
+std::string racun(std::string_view cifre) {
+    if (cifre.size() != 18 || cifre.find_first_not_of("0123456789") != std::string_view::npos)
+        return "račun ima 18 cifara";
+    const std::u16string tekst(cifre.begin(), cifre.end());
+    return engine::kbzr(tekst) ? std::string() : std::string("kontrolni broj računa nije ispravan");
+}
+
+std::string poziv(std::string_view cifre) {
+    if (cifre.find_first_not_of("0123456789") != std::string_view::npos)
+        return "poziv na broj se piše samo ciframa, bez crtica";
+    if (cifre.size() > 25) return "poziv na broj ima najviše 25 cifara";
+    if (cifre.substr(0, 2) != "97") return "poziv na broj mora počinjati modelom 97";
+    if (cifre.size() < 5) return "posle modela i kontrolnog broja nema broja";
+    // The number followed by its check digits leaves 1 by 97; computed digit by
+    // digit, as the reference may be longer than a 64-bit number.
+    unsigned ostatak = 0;
+    for (const char c : cifre.substr(4)) ostatak = (ostatak * 10 + static_cast<unsigned>(c - '0')) % 97;
+    for (const char c : cifre.substr(2, 2)) ostatak = (ostatak * 10 + static_cast<unsigned>(c - '0')) % 97;
+    return ostatak == 1 ? std::string() : std::string("kontrolni broj poziva na broj nije ispravan");
+}
+
+std::string sifra(std::string_view t) {
+    if (t.size() != 3 || t.find_first_not_of("0123456789") != std::string_view::npos ||
+        (t[0] != '1' && t[0] != '2'))
+        return "šifra plaćanja ima 3 cifre, prva je 1 (gotovina) ili 2 (bezgotovinsko)";
+    return {};
+}
+
+std::string iznos(std::string_view t) {
+    const std::size_t zarez = t.find(',');
+    const std::string_view celi = t.substr(0, zarez);
+    const std::string_view decimale = zarez == std::string_view::npos ? std::string_view() : t.substr(zarez + 1);
+    if (zarez == std::string_view::npos || celi.empty() || decimale.size() > 2 ||
+        celi.find_first_not_of("0123456789") != std::string_view::npos ||
+        decimale.find_first_not_of("0123456789") != std::string_view::npos)
+        return "iznos se piše ciframa, sa decimalnim zarezom i najviše dve decimale (RSD5000,00)";
+    if (t.size() > kIznosNajvise) return "iznos ima najviše " + std::to_string(kIznosNajvise) + " znakova";
+    if (t.find_first_of("123456789") == std::string_view::npos) return "iznos mora biti veći od nule";
+    return {};
+}
+
+}  // namespace engine::ips::pravila

@@ -1,0 +1,97 @@
+// IPS payloads read and built, against what the two promise each other: a payload the
+// reader takes is built again from its fields, and what is built reads back as valid
+// with the same fields, so building it once more gives the same payload; a slip the
+// builder takes gives a payload the reader takes. Nothing crashes or leaks.
+//
+// Input: the first byte chooses the direction. Reading: the rest is the payload.
+// Building: the rest is the slip's parts separated by 0x1F, in the order of Nalog
+// (a name's lines separated by 0x1E).
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/ips.h"
+
+namespace {
+
+using engine::ips::Nalog;
+
+[[noreturn]] void fail(const char* what, std::string_view payload) {
+    std::fprintf(stderr, "%s\npayload: %.*s\n", what, static_cast<int>(payload.size()), payload.data());
+    std::abort();
+}
+
+bool sameFields(const Nalog& a, const Nalog& b) {
+    return a.racun == b.racun && a.primalac == b.primalac && a.racunPlatioca == b.racunPlatioca &&
+           a.platilac == b.platilac && a.sifra == b.sifra && a.svrha == b.svrha && a.poziv == b.poziv;
+}
+
+// A payload that was built: it reads back as valid, with the fields it was built
+// from once they are in payload form, and builds again into itself.
+void checkBuilt(const std::string& payload) {
+    Nalog read;
+    if (const auto g = engine::ips::procitaj(payload, read)) fail(("built, not read: " + g->razlog).c_str(), payload);
+    std::string again;
+    if (const auto g = engine::ips::sastavi(read, again)) fail("read, not built again", payload);
+    if (again != payload) fail("built again differently", payload);
+    Nalog readAgain;
+    engine::ips::procitaj(again, readAgain);
+    if (!sameFields(read, readAgain) || read.iznos != readAgain.iznos) fail("read again differently", payload);
+}
+
+void fromPayload(std::string_view payload) {
+    Nalog read;
+    if (engine::ips::procitaj(payload, read)) return;
+    std::string built;
+    if (const auto g = engine::ips::sastavi(read, built)) fail(("read, not built: " + g->razlog).c_str(), payload);
+    Nalog readAgain;
+    if (engine::ips::procitaj(built, readAgain)) fail("rebuilt, not read", built);
+    if (!sameFields(read, readAgain)) fail("rebuilt with other fields", built);
+    checkBuilt(built);
+}
+
+std::vector<std::string> split(std::string_view text, char by) {
+    std::vector<std::string> parts;
+    while (true) {
+        const std::size_t at = text.find(by);
+        parts.emplace_back(text.substr(0, at));
+        if (at == std::string_view::npos) return parts;
+        text.remove_prefix(at + 1);
+    }
+}
+
+void fromParts(std::string_view input) {
+    std::vector<std::string> p = split(input, '\x1F');
+    p.resize(8);
+    Nalog n;
+    n.racun = p[0];
+    if (!p[1].empty()) n.primalac = split(p[1], '\x1E');
+    n.iznos = p[2];
+    n.racunPlatioca = p[3];
+    if (!p[4].empty()) n.platilac = split(p[4], '\x1E');
+    if (!p[5].empty()) n.sifra = p[5];
+    n.svrha = p[6];
+    n.poziv = p[7];
+    std::string built = "kept";
+    if (engine::ips::sastavi(n, built)) {
+        if (built != "kept") fail("refused, but written", built);
+        return;
+    }
+    checkBuilt(built.substr(4));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    const std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
+    if (data[0] & 1)
+        fromParts(rest);
+    else
+        fromPayload(rest);
+    return 0;
+}

@@ -1,0 +1,261 @@
+// IPS payloads of payment slips: built from a slip's parts and read back, the NBS's
+// published example and a fine's slip among them; each refused part and each kind
+// of malformed payload named with its field.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "engine/ips.h"
+
+namespace {
+
+using engine::ips::Greska;
+using engine::ips::Nalog;
+
+// The NBS's own example of a slip's payload.
+const std::string kNbs =
+    "K:PR|V:01|C:1|R:845000000040484987|N:JP EPS BEOGRAD\r\nBALKANSKA 13|I:RSD3596,13|"
+    "P:MRĐO MAČKATOVIĆ\r\nŽUPSKA 13\r\nBEOGRAD 6|SF:189|S:UPLATA PO RAČUNU ZA EL. ENERGIJU|"
+    "RO:97163220000111111111000";
+
+Nalog nbsNalog() {
+    Nalog n;
+    n.racun = "845000000040484987";
+    n.primalac = {"JP EPS BEOGRAD", "BALKANSKA 13"};
+    n.iznos = "3596,13";
+    n.platilac = {"MRĐO MAČKATOVIĆ", "ŽUPSKA 13", "BEOGRAD 6"};
+    n.sifra = "189";
+    n.svrha = "UPLATA PO RAČUNU ZA EL. ENERGIJU";
+    n.poziv = "97163220000111111111000";
+    return n;
+}
+
+// A fine's slip as the court's IT service gives it: the account and the reference as
+// written on paper, the amount without decimals, the payment code by default.
+Nalog kazna() {
+    Nalog n;
+    n.racun = "840-743324843-18";
+    n.primalac = {"BUDŽET REPUBLIKE SRBIJE"};
+    n.iznos = "5000";
+    n.svrha = "UPLATA PO PREKRŠAJNOM NALOGU";
+    n.poziv = "97-92-116312314";
+    return n;
+}
+const std::string kKazna =
+    "K:PR|V:01|C:1|R:840000074332484318|N:BUDŽET REPUBLIKE SRBIJE|I:RSD5000,00|SF:253|"
+    "S:UPLATA PO PREKRŠAJNOM NALOGU|RO:9792116312314";
+
+std::string times(const std::string& s, int n) {
+    std::string out;
+    while (n-- > 0) out += s;
+    return out;
+}
+
+// Builder: a change to the fine's slip, and the payload or the field refused.
+struct Gradnja {
+    const char* name;
+    std::function<void(Nalog&)> izmena;
+    std::string payload;  // when built
+    const char* polje;    // when refused
+};
+
+void PrintTo(const Gradnja& c, std::ostream* os) { *os << c.name; }
+
+std::string kaznaSa(const std::string& staro, const std::string& novo) {
+    std::string p = kKazna;
+    return p.replace(p.find(staro), staro.size(), novo);
+}
+
+const Gradnja kGradnje[] = {
+    {"Fine", [](Nalog&) {}, kKazna, nullptr},
+    {"AccountFullForm", [](Nalog& n) { n.racun = "840-0000743324843-18"; }, kKazna, nullptr},
+    {"AccountDigits", [](Nalog& n) { n.racun = "840000074332484318"; }, kKazna, nullptr},
+    {"AmountPoint", [](Nalog& n) { n.iznos = "5000.5"; }, kaznaSa("5000,00", "5000,50"), nullptr},
+    {"AmountLeadingZeros", [](Nalog& n) { n.iznos = "007,25"; }, kaznaSa("5000,00", "7,25"), nullptr},
+    {"AmountBelowOne", [](Nalog& n) { n.iznos = "0,5"; }, kaznaSa("5000,00", "0,50"), nullptr},
+    {"AmountCommaOnly", [](Nalog& n) { n.iznos = "1025,"; }, kaznaSa("5000,00", "1025,00"), nullptr},
+    {"AmountLongest", [](Nalog& n) { n.iznos = "123456789012"; }, kaznaSa("5000,00", "123456789012,00"), nullptr},
+    {"ReferenceDigits", [](Nalog& n) { n.poziv = "9792116312314"; }, kKazna, nullptr},
+    {"NoReferenceNoPurpose", [](Nalog& n) { n.poziv.clear(); n.svrha.clear(); },
+     kKazna.substr(0, kKazna.find("|S:")), nullptr},
+    {"PayerLinesCrLf", [](Nalog& n) { n.platilac = {"PERA PERIĆ", "ULICA 1"}; },
+     kaznaSa("|SF:", "|P:PERA PERIĆ\r\nULICA 1|SF:"), nullptr},
+    {"PayerAccount", [](Nalog& n) { n.racunPlatioca = "160-12345-95"; },
+     kaznaSa("|SF:", "|O:160000000001234595|SF:"), nullptr},
+    // 70 characters, Cyrillic, in three lines (two line breaks counting one each).
+    {"PayeeLongestCyrillic", [](Nalog& n) { n.primalac = {times("Ђ", 30), times("ш", 30), times("Џ", 8)}; },
+     kaznaSa("BUDŽET REPUBLIKE SRBIJE", times("Ђ", 30) + "\r\n" + times("ш", 30) + "\r\n" + times("Џ", 8)), nullptr},
+    {"PurposeLongest", [](Nalog& n) { n.svrha = times("Ž", 35); }, kaznaSa("UPLATA PO PREKRŠAJNOM NALOGU", times("Ž", 35)), nullptr},
+    {"AllSigns", [](Nalog& n) { n.svrha = "!(/@}):[~#*;]$+<^%,=_\"&->`.?{'"; },
+     kaznaSa("UPLATA PO PREKRŠAJNOM NALOGU", "!(/@}):[~#*;]$+<^%,=_\"&->`.?{'"), nullptr},
+
+    {"AccountCheckWrong", [](Nalog& n) { n.racun = "840-743324843-19"; }, "", "R"},
+    {"AccountOneDash", [](Nalog& n) { n.racun = "840-74332484318"; }, "", "R"},
+    {"AccountMiddleTooLong", [](Nalog& n) { n.racun = "840-00000743324843-18"; }, "", "R"},
+    {"AccountSeventeenDigits", [](Nalog& n) { n.racun = "84000007433248431"; }, "", "R"},
+    {"PayerAccountWrong", [](Nalog& n) { n.racunPlatioca = "160-12345-96"; }, "", "O"},
+    {"PayeeMissing", [](Nalog& n) { n.primalac.clear(); }, "", "N"},
+    {"PayeeFourLines", [](Nalog& n) { n.primalac = {"A", "B", "C", "D"}; }, "", "N"},
+    {"PayeeEmptyLine", [](Nalog& n) { n.primalac = {"A", "", "C"}; }, "", "N"},
+    {"PayeeLineBreakInLine", [](Nalog& n) { n.primalac = {"A\nB"}; }, "", "N"},
+    {"Payee71", [](Nalog& n) { n.primalac = {times("Ђ", 30), times("ш", 30), times("Џ", 9)}; }, "", "N"},
+    {"PayeeBar", [](Nalog& n) { n.primalac = {"A|B"}; }, "", "N"},
+    {"PayerForeignLetter", [](Nalog& n) { n.platilac = {"MÜLLER"}; }, "", "P"},
+    {"PayerRussianLetter", [](Nalog& n) { n.platilac = {"Йован"}; }, "", "P"},
+    {"PayerBadUtf8", [](Nalog& n) { n.platilac = {"A\xC5"}; }, "", "P"},
+    {"AmountEmpty", [](Nalog& n) { n.iznos = ""; }, "", "I"},
+    {"AmountZero", [](Nalog& n) { n.iznos = "0,00"; }, "", "I"},
+    {"AmountThousands", [](Nalog& n) { n.iznos = "5.000,00"; }, "", "I"},
+    {"AmountThreeDecimals", [](Nalog& n) { n.iznos = "1,234"; }, "", "I"},
+    {"AmountNegative", [](Nalog& n) { n.iznos = "-5"; }, "", "I"},
+    {"AmountTooLong", [](Nalog& n) { n.iznos = "1234567890123"; }, "", "I"},
+    {"CodeNotCashOrCashless", [](Nalog& n) { n.sifra = "353"; }, "", "SF"},
+    {"CodeTwoDigits", [](Nalog& n) { n.sifra = "25"; }, "", "SF"},
+    {"Purpose36", [](Nalog& n) { n.svrha = times("Ž", 36); }, "", "S"},
+    // The purpose ends the payload when there is no reference, and a payload never ends
+    // with a blank; before the reference the blank is kept.
+    {"PurposeEndsPayloadWithBlank", [](Nalog& n) { n.svrha = "KAZNA "; n.poziv.clear(); }, "", "S"},
+    {"PurposeBlankBeforeReference", [](Nalog& n) { n.svrha = "KAZNA "; },
+     kaznaSa("UPLATA PO PREKRŠAJNOM NALOGU", "KAZNA "), nullptr},
+    {"PurposeTwoLines", [](Nalog& n) { n.svrha = "A\r\nB"; }, "", "S"},
+    {"ReferenceCheckWrong", [](Nalog& n) { n.poziv = "97-92-116312315"; }, "", "RO"},
+    {"ReferenceOtherModel", [](Nalog& n) { n.poziv = "11-92-116312314"; }, "", "RO"},
+    {"ReferenceLetter", [](Nalog& n) { n.poziv = "97-92-11631231A"; }, "", "RO"},
+    {"ReferenceTooLong", [](Nalog& n) { n.poziv = "97-" + std::string(24, '1'); }, "", "RO"},
+    {"ReferenceWithoutNumber", [](Nalog& n) { n.poziv = "97-98"; }, "", "RO"},
+};
+
+class Builder : public ::testing::TestWithParam<Gradnja> {};
+
+TEST_P(Builder, PayloadOrField) {
+    const Gradnja& c = GetParam();
+    Nalog n = kazna();
+    c.izmena(n);
+    std::string out = "prefix";
+    const auto g = engine::ips::sastavi(n, out);
+    if (c.polje) {
+        ASSERT_TRUE(g) << out;
+        EXPECT_EQ(g->polje, c.polje) << g->razlog;
+        EXPECT_FALSE(g->razlog.empty());
+        EXPECT_EQ(out, "prefix");  // nothing half-written
+        return;
+    }
+    ASSERT_FALSE(g) << g->polje << ": " << g->razlog;
+    EXPECT_EQ(out, "prefix" + c.payload);
+    // What is built reads back as valid.
+    Nalog procitan;
+    const auto r = engine::ips::procitaj(c.payload, procitan);
+    EXPECT_FALSE(r) << r->polje << ": " << r->razlog;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ips, Builder, ::testing::ValuesIn(kGradnje),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Ips, NbsExampleBuiltAndRead) {
+    std::string out;
+    ASSERT_FALSE(engine::ips::sastavi(nbsNalog(), out));
+    EXPECT_EQ(out, kNbs);
+
+    Nalog n;
+    ASSERT_FALSE(engine::ips::procitaj(kNbs, n));
+    const Nalog e = nbsNalog();
+    EXPECT_EQ(n.racun, e.racun);
+    EXPECT_EQ(n.primalac, e.primalac);
+    EXPECT_EQ(n.iznos, e.iznos);
+    EXPECT_EQ(n.platilac, e.platilac);
+    EXPECT_EQ(n.sifra, e.sifra);
+    EXPECT_EQ(n.svrha, e.svrha);
+    EXPECT_EQ(n.poziv, e.poziv);
+    EXPECT_TRUE(n.racunPlatioca.empty());
+}
+
+// Reader: a payload, and the field named in its error ("" for the payload as a whole)
+// or nullptr when it is valid.
+struct Citanje {
+    const char* name;
+    std::string payload;
+    const char* polje;
+};
+
+void PrintTo(const Citanje& c, std::ostream* os) { *os << c.name; }
+
+const Citanje kCitanja[] = {
+    {"Nbs", kNbs, nullptr},
+    {"Fine", kKazna, nullptr},
+    {"LineFeedAlone", kaznaSa("BUDŽET REPUBLIKE SRBIJE", "BUDŽET\nREPUBLIKE SRBIJE"), nullptr},
+    {"AmountWithoutDecimals", kaznaSa("5000,00", "1025,"), nullptr},
+    {"ShortestAmount", kaznaSa("5000,00", "1,"), nullptr},
+    {"RequiredOnly", "K:PR|V:01|C:1|R:840000074332484318|N:SUD|I:RSD1,00|SF:253", nullptr},
+
+    {"Empty", "", ""},
+    {"TrailingBar", kKazna + "|", ""},
+    {"TrailingSpace", kKazna.substr(0, kKazna.find("|RO:")) + " ", ""},
+    {"TrailingLineBreak", kKazna + "\r\n", ""},
+    {"SomethingBefore", " " + kKazna, ""},
+    {"NotAField", kaznaSa("|SF:", "|X|SF:"), ""},
+    {"UnknownTag", kaznaSa("|SF:", "|X:1|SF:"), ""},
+    {"WrongOrder", kaznaSa("|I:RSD5000,00|SF:253|", "|SF:253|I:RSD5000,00|"), "I"},
+    {"Repeated", kaznaSa("|SF:253|", "|SF:253|SF:253|"), "SF"},
+    {"MissingCode", kaznaSa("|SF:253", ""), "SF"},
+    {"MissingPayee", kaznaSa("|N:BUDŽET REPUBLIKE SRBIJE", ""), "N"},
+    {"MissingKind", kKazna.substr(5), "K"},
+    {"OtherKind", kaznaSa("K:PR", "K:PT"), "K"},
+    {"OtherVersion", kaznaSa("V:01", "V:1"), "V"},
+    {"OtherCharset", kaznaSa("C:1", "C:2"), "C"},
+    {"EmptyPurpose", kaznaSa("|S:UPLATA PO PREKRŠAJNOM NALOGU", "|S:"), "S"},
+    {"Purpose36", kaznaSa("UPLATA PO PREKRŠAJNOM NALOGU", "UPLATA PO PREKRŠAJNOM NALOGU 1234567"), "S"},
+    {"PurposeLineBreak", kaznaSa("UPLATA PO", "UPLATA\r\nPO"), "S"},
+    {"Payee71Cyrillic", kaznaSa("BUDŽET REPUBLIKE SRBIJE", times("Ж", 71)), "N"},
+    {"PayeeFourLines", kaznaSa("BUDŽET REPUBLIKE SRBIJE", "A\r\nB\r\nC\r\nD"), "N"},
+    {"PayeeLoneCarriageReturn", kaznaSa("BUDŽET REPUBLIKE", "BUDŽET\rREPUBLIKE"), "N"},
+    {"AccountCheckWrong", kaznaSa("840000074332484318", "840000074332484319"), "R"},
+    {"AccountWithDashes", kaznaSa("840000074332484318", "840-0000743324843-18"), "R"},
+    {"AmountWithoutComma", kaznaSa("5000,00", "5000"), "I"},
+    {"AmountPoint", kaznaSa("5000,00", "5000.00"), "I"},
+    {"AmountWithoutCurrency", kaznaSa("RSD5000,00", "5000,00"), "I"},
+    {"AmountZero", kaznaSa("5000,00", "0,00"), "I"},
+    {"AmountTooLong", kaznaSa("5000,00", "1234567890123,00"), "I"},
+    {"ReferenceDash", kaznaSa("9792116312314", "97-92-116312314"), "RO"},
+    {"ReferenceCheckWrong", kaznaSa("9792116312314", "9793116312314"), "RO"},
+    {"Reference26", kaznaSa("9792116312314", "97" + std::string(24, '0')), "RO"},
+    {"ReferenceOtherModel", kaznaSa("9792116312314", "0092116312314"), "RO"},
+};
+
+class Reader : public ::testing::TestWithParam<Citanje> {};
+
+TEST_P(Reader, ValidOrField) {
+    const Citanje& c = GetParam();
+    Nalog n;
+    const auto g = engine::ips::procitaj(c.payload, n);
+    if (!c.polje) {
+        EXPECT_FALSE(g) << g->polje << ": " << g->razlog;
+        return;
+    }
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->polje, c.polje) << g->razlog;
+    EXPECT_FALSE(g->razlog.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ips, Reader, ::testing::ValuesIn(kCitanja),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Ips, ReasonsSayWhatIsWrong) {
+    const auto razlog = [](Nalog n) {
+        std::string out;
+        const auto g = engine::ips::sastavi(n, out);
+        return g ? g->polje + ": " + g->razlog : out;
+    };
+    Nalog n = kazna();
+    n.primalac = {"SUD", "A|B"};
+    EXPECT_EQ(razlog(n), "N: red 2, znak 2 ('|') nije dozvoljen");
+    n = kazna();
+    n.svrha = "UPLATA\tKAZNE";
+    EXPECT_EQ(razlog(n), "S: znak 7 (U+0009) nije dozvoljen");
+    n = kazna();
+    n.racun = "840-743324843-19";
+    EXPECT_EQ(razlog(n), "R: kontrolni broj računa nije ispravan");
+}
+
+}  // namespace
