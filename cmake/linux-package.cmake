@@ -5,6 +5,10 @@
 # level on builds that are not for Windows.
 include(GNUInstallDirs)
 
+# Folders made by the installation are rwxr-xr-x whatever the umask.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
 set(kb_app_id rs.sud.kalnor.KontrolniBroj)
 set(kb_linux ${PROJECT_SOURCE_DIR}/resources/linux)
 
@@ -74,6 +78,12 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-wine)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# The same sources make the same package, byte for byte: file times from the last
+# commit (cmake/cpack-source-date.cmake), no build path in the binaries (the hardening
+# flags' -ffile-prefix-map), manual pages and changelog compressed without name or time.
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/cpack-source-date.cmake)
+set(CPACK_KB_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+set(CPACK_KB_SOURCE_DATE_EPOCH "${KB_SOURCE_DATE_EPOCH}")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [[check and compute check digits of Serbian identifiers
 A tool for the clerks of a Serbian misdemeanour court. It checks the check
 digits of the personal identification number (JMBG), the tax identification

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QBuffer>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFileDialog>
@@ -59,6 +60,41 @@ QAccessibleInterface* accessibleImage(const QString& className, QObject* object)
             made = new AccessibleImage(image);
     });
     return made;
+}
+
+// Raises "<what>: W × H pixels" when the header read by `reader` declares a picture
+// whose decoded pixels pass the readers' allocation limit (QImageReader's 128 MB by
+// default, reckoned as Qt reckons it). Qt's own readers refuse such a picture, some
+// after inflating part of it; this says so before anything is decoded, and with the
+// true reason.
+void refuseTooLarge(QImageReader& reader, const QString& what) {
+    const QSize size = reader.size();
+    const int limitMegabytes = QImageReader::allocationLimit();
+    if (!size.isValid() || limitMegabytes <= 0) return;
+    const QImage::Format format = reader.imageFormat();
+    const qint64 depth =
+        format == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(format).bitsPerPixel();
+    const qint64 bytesPerLine = (size.width() * depth + 31) / 32 * 4;
+    if (bytesPerLine * size.height() <= qint64(limitMegabytes) * 1024 * 1024) return;
+    throw std::runtime_error(QStringLiteral("%1: %2 \u00d7 %3 pixels")
+                                 .arg(what)
+                                 .arg(size.width())
+                                 .arg(size.height())
+                                 .toStdString());
+}
+
+// The clipboard offered a picture that did not decode: raises an error that says so,
+// too large when the first encoded picture it offers declares too many pixels.
+[[noreturn]] void refusePastedPicture(const QMimeData& data) {
+    for (const QString& format : data.formats()) {
+        if (!format.startsWith(QLatin1String("image/"))) continue;
+        QByteArray bytes = data.data(format);
+        QBuffer buffer(&bytes);
+        QImageReader reader(&buffer);
+        refuseTooLarge(reader, QStringLiteral("The picture on the clipboard is too large to be pasted"));
+        break;
+    }
+    throw std::runtime_error("The picture on the clipboard cannot be read");
 }
 
 }  // namespace
@@ -156,7 +192,8 @@ void TcxImage::PasteFromClipboard() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (!data || !data->hasImage()) return;
     const QImage image = qvariant_cast<QImage>(data->imageData());
-    if (!image.isNull()) setPicture(image);
+    if (image.isNull()) refusePastedPicture(*data);
+    setPicture(image);
 }
 
 void TcxImage::Clear() { setPicture({}); }
@@ -164,12 +201,12 @@ void TcxImage::Clear() { setPicture({}); }
 void TcxImage::LoadFromFile(const QString& fileName) {
     QImageReader reader(fileName);
     reader.setDecideFormatFromContent(true);
+    const QString file = QStringLiteral("The file \"%1\"").arg(QFileInfo(fileName).fileName());
+    refuseTooLarge(reader, QStringLiteral("%1 holds a picture too large to be read").arg(file));
     const QImage image = reader.read();
     if (image.isNull())
         throw std::runtime_error(
-            QStringLiteral("The file \"%1\" cannot be read as a picture")
-                .arg(QFileInfo(fileName).fileName())
-                .toStdString());
+            QStringLiteral("%1 cannot be read as a picture").arg(file).toStdString());
     setPicture(image);
 }
 

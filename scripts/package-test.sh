@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The Debian package, made from the default build (build/) and tried on this machine:
-# cpack makes the .deb and lintian checks it; apt-get installs it; the installed desktop
+# cpack makes the .deb and lintian checks it (no error, no warning, and no tag about
+# hardening, info tags included); apt-get installs it; the installed desktop
 # entry and metainfo are validated; the installed kontrolni-broj is started on a private
 # Xvfb display under strace, and must show its main window, open Wine's Tahoma where
 # fonts-wine installs it and show no box about a missing font; then the package is
@@ -15,10 +16,15 @@ tahoma=/usr/share/wine/fonts/tahoma.ttf
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
 
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
 rm -rf "$build/package"
 (cd "$build" && cpack -G DEB)
 deb=$(ls "$PWD/$build"/package/kontrolni-broj_*.deb)
-lintian --fail-on error,warning "$deb" 2> >(grep -v 'running with root privileges' >&2)
+# Info tags included (-I): none may say that a binary lacks a hardening flag.
+lintian -I --fail-on error,warning "$deb" 2> >(grep -v 'running with root privileges' >&2) |
+  tee "$build/package/lintian.txt"
+! grep -q 'hardening' "$build/package/lintian.txt" || fail "lintian: a binary is built without hardening"
 
 work=$(mktemp -d)
 pids=()
@@ -34,7 +40,6 @@ cleanup() {
 trap cleanup EXIT
 
 DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "$deb"
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 [ "$(command -v kontrolni-broj)" = /usr/bin/kontrolni-broj ] || fail "kontrolni-broj is not the installed command"
 desktop-file-validate "/usr/share/applications/$app_id.desktop"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Kontrolni Broj and runs every test through CTest (the monkey test and the
 # no-side-effects check among them); makes the Debian package, installs it, starts the
-# installed program and removes the package again (scripts/package-test.sh); runs the
+# installed program and removes the package again (scripts/package-test.sh); makes the
+# package twice from two clones and compares (scripts/reproducible-test.sh); runs the
 # tests again built with AddressSanitizer and UndefinedBehaviorSanitizer; runs each
 # fuzz target for a minute; then builds it for Windows, runs the same tests under Wine
 # and makes, signs (with a throwaway certificate unless KB_SIGN_PFX is set), checks
@@ -14,6 +15,7 @@ cmake --preset default
 cmake --build --preset default
 ctest --preset default "$@"
 bash scripts/package-test.sh
+bash scripts/reproducible-test.sh
 
 cmake --preset asan
 cmake --build --preset asan

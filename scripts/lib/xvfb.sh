@@ -9,7 +9,7 @@
 start_xvfb() {
   local work=$1 screen=${2:-1280x1024x24} fd
   exec {fd}>"$work/display"
-  Xvfb -displayfd "$fd" -screen 0 "$screen" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd "$fd" -screen 0 "$screen" -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   exec {fd}>&-
   for _ in $(seq 200); do
