@@ -6,7 +6,10 @@ TfrmAbout::TfrmAbout() : TForm(QStringLiteral("frmAbout")) {
     setCaption(QStringLiteral("O Programu"));
     setClientSize(314, 184);
     setPosition(poMainFormCenter);
+    buildControlsWhenShown([this] { createControls(); });
+}
 
+void TfrmAbout::createControls() {
     QWidget* area = client();
     frmAbout = new TButton(area, QStringLiteral("frmAbout"), QStringLiteral("Zatvori"));
     frmAbout->setGeometry(231, 151, 75, 25);

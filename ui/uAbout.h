@@ -8,11 +8,16 @@ class TfrmAbout : public TForm {
 public:
     TfrmAbout();
 
-    // The button "Zatvori" carries the name of the window's own variable.
-    TButton* frmAbout;
-    TMemo* Memo1;
+    // The button "Zatvori" carries the name of the window's own variable. The controls
+    // are made when the window is first shown (the text box laying out its text is
+    // most of what the window costs); until then both are null.
+    TButton* frmAbout = nullptr;
+    TMemo* Memo1 = nullptr;
 
     void frmAboutClick(QObject* Sender);
+
+private:
+    void createControls();
 };
 
 extern TfrmAbout* frmAbout;

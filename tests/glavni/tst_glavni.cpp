@@ -91,6 +91,7 @@ private slots:
         QFETCH(QRect, geometry);
         TForm* form = windowNamed(window);
         QVERIFY(form);
+        form->ensureControls();  // a secondary window makes them when first shown
         if (control.isEmpty()) {
             QCOMPARE(form->clientSize(), geometry.size());
             QCOMPARE(form->client()->size(), geometry.size());
@@ -117,6 +118,7 @@ private slots:
 
     // The About text, line by line.
     void aboutText() {
+        frmAbout->ensureControls();  // made when the window is first shown
         QCOMPARE(frmAbout->Memo1->lines(),
                  (QStringList{"Program za izračunavanje kontrolnog broja", "kao i za proveru",
                               " JMBG, PIB ,Žiro- računa i kontrolnog broja", "", "Autor",
