@@ -9,7 +9,7 @@
 
 #include <QComboBox>
 
-#include "platform/application.h"
+#include "platform/events.h"
 
 enum TcxEditDropDownListStyle { lsEditFixedList, lsEditList, lsFixedList };
 

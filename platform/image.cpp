@@ -17,7 +17,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "platform/application.h"
+#include "platform/events.h"
 
 namespace {
 

@@ -11,10 +11,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QPointer>
-#include <QTabBar>
-#include <QWheelEvent>
 
+#include "platform/application.h"
 #include "platform/fonts.h"
 
 std::function<void()> TcxMaskEdit::beepHook;
@@ -30,48 +28,6 @@ const QString& invalidMessage() {
 
 std::u16string u16(const QString& s) { return s.toStdU16String(); }
 QString qs(const std::u16string& s) { return QString::fromStdU16String(s); }
-
-// The widget a mouse press at `pos` (in `w`) gives the focus to, as QApplication
-// decides it for a spontaneous press; null when the focus does not move.
-QWidget* pressFocusTarget(QWidget* w, QPoint pos, Qt::FocusPolicy policy) {
-    for (QWidget* f = w; f;) {
-        QWidget* proxy = f;
-        while (proxy->focusProxy()) proxy = proxy->focusProxy();
-        if (f->isEnabled() && f->rect().contains(pos) && (f->focusPolicy() & policy) == policy &&
-            (proxy == f || (proxy->focusPolicy() & policy) == policy))
-            return proxy;
-        if (f->isWindow() || proxy->hasFocus()) break;
-        pos += f->pos();
-        f = f->parentWidget();
-    }
-    return nullptr;
-}
-
-// A press on a tab other than the current one switches the page, which takes the
-// focus away from a field on the old page.
-bool pressSwitchesPage(QWidget* w, QPoint pos) {
-    for (QWidget* f = w; f && !f->isWindow(); f = f->parentWidget()) {
-        if (auto* bar = qobject_cast<QTabBar*>(f)) {
-            const int index = bar->tabAt(pos);
-            return index >= 0 && index != bar->currentIndex();
-        }
-        pos += f->pos();
-    }
-    return false;
-}
-
-// The focused field whose validation would fail, when `receiver` is another widget
-// of its window.
-TcxMaskEdit* failingFieldFor(QObject* receiver) {
-    if (!receiver->isWidgetType()) return nullptr;
-    auto* field = qobject_cast<TcxMaskEdit*>(QApplication::focusWidget());
-    if (!field || !field->wouldFailValidation()) return nullptr;
-    auto* w = static_cast<QWidget*>(receiver);
-    if (w == field || field->isAncestorOf(w) || w->window() != field->window()) return nullptr;
-    return field;
-}
-
-QPointer<QWidget> swallowedPressWindow;  // the release of this press is swallowed too
 
 }  // namespace
 
@@ -93,7 +49,7 @@ void TcxMaskEdit::setMaskKind(TcxEditMaskKind kind) { kind_ = kind; }
 
 void TcxMaskEdit::setEditMask(const QString& mask) {
     mask_ = mask;
-    model_ = platform::MaskModel(u16(mask));
+    model_ = engine::MaskModel(u16(mask));
     setText(text());
 }
 
@@ -481,56 +437,4 @@ void TcxMaskEdit::rejectExit() {
             });
         },
         Qt::QueuedConnection);
-}
-
-bool TcxMaskEdit::applicationFilter(QObject* receiver, QEvent* event) {
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-        swallowedPressWindow = nullptr;
-        TcxMaskEdit* field = failingFieldFor(receiver);
-        if (!field) return false;
-        auto* w = static_cast<QWidget*>(receiver);
-        const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
-        QWidget* target = pressFocusTarget(w, pos, Qt::ClickFocus);
-        if ((target && target != field) || pressSwitchesPage(w, pos)) {
-            // The press would move the focus: it is lost, with its release, and the
-            // error is shown once the press has been dealt with.
-            swallowedPressWindow = w->window();
-            field->rejectExit();
-            return true;
-        }
-        return false;
-    }
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseMove:
-        if (swallowedPressWindow && receiver->isWidgetType() &&
-            static_cast<QWidget*>(receiver)->window() == swallowedPressWindow) {
-            if (event->type() == QEvent::MouseButtonRelease) {
-                if (static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton)
-                    swallowedPressWindow = nullptr;
-                return true;
-            }
-            return static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton;
-        }
-        return false;
-    case QEvent::Wheel: {
-        // A wheel over a control that takes the focus by the wheel does nothing.
-        TcxMaskEdit* field = failingFieldFor(receiver);
-        if (!field) return false;
-        QWidget* target = pressFocusTarget(static_cast<QWidget*>(receiver),
-                                           static_cast<QWheelEvent*>(event)->position().toPoint(),
-                                           Qt::WheelFocus);
-        return target && target != field;
-    }
-    case QEvent::Shortcut: {
-        // A mnemonic of a button or a label's buddy moves the focus there.
-        TcxMaskEdit* field = failingFieldFor(receiver);
-        if (!field) return false;
-        field->rejectExit();
-        return true;
-    }
-    default:
-        return false;
-    }
 }

@@ -14,12 +14,13 @@
 #include <QList>
 #include <functional>
 
-#include "platform/application.h"
-#include "platform/maskmodel.h"
+#include "platform/events.h"
+#include "platform/fieldexit.h"
+#include "engine/maskmodel.h"
 
 enum TcxEditMaskKind { emkStandard, emkRegExpr, emkRegExprEx };
 
-class TcxMaskEdit : public QLineEdit {
+class TcxMaskEdit : public QLineEdit, public platform::ValidatedOnExit {
     Q_OBJECT
 public:
     TcxMaskEdit(QWidget* parent, const QString& name);
@@ -29,7 +30,7 @@ public:
     // Setting the mask passes the current text through it, as assigned text.
     void setEditMask(const QString& mask);
     QString editMask() const { return mask_; }
-    const platform::MaskModel& maskModel() const { return model_; }
+    const engine::MaskModel& maskModel() const { return model_; }
     void setBeepOnError(bool beep);
     bool beepOnError() const { return beepOnError_; }
     // The hint, shown as a tooltip.
@@ -45,7 +46,10 @@ public:
     bool modifiedAfterEnter() const;
     // Whether leaving the field now would fail its validation: the text was changed
     // by the user and is neither empty nor complete.
-    bool wouldFailValidation() const;
+    bool wouldFailValidation() const override;
+    // The validation error: focus stays, whole text selected, beep, error box (queued
+    // so that no modal box runs inside the event that tried to move the focus).
+    void rejectExit() override;
 
     // The editing operations, through the mask (they hide QLineEdit's own).
     void undo();
@@ -60,10 +64,6 @@ public:
 
     // Raised when the focus leaves the field (after a successful validation).
     TNotifyEvent OnExit;
-
-    // Called by the application object before Qt sees an event: lets the focused
-    // field refuse to give the focus away (returns true when the event is consumed).
-    static bool applicationFilter(QObject* receiver, QEvent* event);
 
     // The sound of a refused key or a failed validation. Empty: the system beep.
     // Tests set it to count beeps.
@@ -123,12 +123,9 @@ private:
     void setTextQuietly(const QString& text);
     void repairForeignChange(const QString& text);
     void beep();
-    // The validation error: focus stays, whole text selected, beep, error box (queued
-    // so that no modal box runs inside the event that tried to move the focus).
-    void rejectExit();
 
     QString mask_;
-    platform::MaskModel model_;
+    engine::MaskModel model_;
     TcxEditMaskKind kind_ = emkRegExpr;
     bool beepOnError_ = false;
 

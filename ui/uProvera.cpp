@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/checkdigits.h"
+#include "engine/fields.h"
 #include "engine/widening.h"
+#include "platform/u16text.h"
 
 TfrmProvera* frmProvera = nullptr;
 
@@ -39,10 +41,10 @@ TButton* checkButton(QWidget* sheet, const QString& name, int left, int top) {
     return button;
 }
 
-// Text of the masked field as the rules want it.
-std::u16string u16(const QString& text) { return text.toStdU16String(); }
-
 }  // namespace
+
+using platform::qs;
+using platform::u16;
 
 TfrmProvera::TfrmProvera() : TForm(QStringLiteral("frmProvera")) {
     setCaption(QStringLiteral("Kontrola ispravnosti"));
@@ -74,7 +76,7 @@ void TfrmProvera::createControls() {
                             QStringLiteral("Provera ispravnosti JMBG"));
     cxLabel1->move(48, 33);
     cxme_jmbg = maskedField(cxTabSheet1, QStringLiteral("cxme_jmbg"),
-                            QStringLiteral("\\d\\d\\d\\d\\d\\d\\d\\d\\d\\d\\d\\d\\d"),
+                            qs(engine::kMaskaJmbg),
                             QStringLiteral("Unesite JMBG za proveru"), 48, 56, 161,
                             Qt::AlignRight, cxLabel1);
     bJMBG = checkButton(cxTabSheet1, QStringLiteral("bJMBG"), 267, 64);
@@ -87,7 +89,7 @@ void TfrmProvera::createControls() {
                             QStringLiteral("Provera ispravnosti PIB-a"));
     cxLabel3->move(56, 40);
     cxme_pib = maskedField(cxTabSheet2, QStringLiteral("cxme_pib"),
-                           QStringLiteral("\\d\\d\\d\\d\\d\\d\\d\\d\\d"),
+                           qs(engine::kMaskaPib),
                            QStringLiteral("Unesite PIB za proveru"), 72, 63, 110,
                            Qt::AlignRight, cxLabel3);
     bPIB = checkButton(cxTabSheet2, QStringLiteral("bPIB"), 271, 71);
@@ -101,8 +103,7 @@ void TfrmProvera::createControls() {
     cxLabel4->move(21, 39);
     cxme_ZR = maskedField(
         cxTabSheet3, QStringLiteral("cxme_ZR"),
-        QStringLiteral("\\d\\d\\d -(\\d)?(\\d)?(\\d)?(\\d)?(\\d)?(\\d)?(\\d)?(\\d)?(\\d)?"
-                       "(\\d)?(\\d)?(\\d)?(\\d)? - \\d\\d"),
+        qs(engine::kMaskaRacun),
         QStringLiteral("Unesite žiro račun u formatu 000-0000000000000-00"), 21, 62, 229,
         Qt::AlignLeft, cxLabel4);
     bZR = checkButton(cxTabSheet3, QStringLiteral("bZR"), 284, 69);
@@ -117,8 +118,7 @@ void TfrmProvera::createControls() {
     cxLabel5->move(21, 54);
     cxme_mod97 = maskedField(
         cxTabSheet4, QStringLiteral("cxme_mod97"),
-        QStringLiteral("\\d\\d(-)? (\\d)? (\\d)? (\\d)? (\\d)? (\\d)? (\\d)? (\\d)? (\\d)? "
-                       "(\\d)? (\\d)? (\\d)? (\\d)? (\\d)? (\\d)? (\\d)?"),
+        qs(engine::kMaskaPoziv),
         QStringLiteral("Unesite poziv na broj koji želite da proverite"), 61, 54, 193,
         Qt::AlignLeft, cxLabel2);
     bm97 = checkButton(cxTabSheet4, QStringLiteral("bm97"), 284, 60);
@@ -179,7 +179,7 @@ void TfrmProvera::bm97Click(QObject*) {
 void TfrmProvera::cxme_ZRExit(QObject*) {
     const QString t = cxme_ZR->text();
     if (t.size() >= 20) return;
-    cxme_ZR->setText(QString::fromStdU16String(engine::prosiriRacun(u16(t))));
+    cxme_ZR->setText(qs(engine::prosiriRacun(u16(t))));
 }
 
 void TfrmProvera::Button1Click(QObject*) { Close(); }

@@ -1,29 +1,61 @@
 #include "ui/uRacun.h"
 
+#include <iterator>
+
 #include "engine/checkdigits.h"
+#include "engine/fields.h"
 #include "engine/references.h"
 #include "engine/widening.h"
+#include "platform/u16text.h"
 
 Tfrmracun* frmracun = nullptr;
 
 namespace {
 
+using platform::qs;
+using platform::u16;
+
 const QString kResultInitial = QStringLiteral("97 - ");
-const QString kCaseMask = QStringLiteral("(\\d)?(\\d)?(\\d)?(\\d)?(\\d)?");
-const QString kYearMask = QStringLiteral("(\\d)?(\\d)?");
 
-// Municipalities of the department, by their position in cxcb_grad.
-struct Municipality {
-    int index;
-    const engine::Opstina* opstina;
-};
-constexpr Municipality kMunicipalities[] = {
-    {1, &engine::kSarovik},
-    {2, &engine::kDun},
-};
+// A field's initial text: as many zeros as it holds digits.
+QString zeros(int width) { return QString(width, QLatin1Char('0')); }
 
-std::u16string u16(const QString& text) { return text.toStdU16String(); }
-QString qs(const std::u16string& text) { return QString::fromStdU16String(text); }
+// The municipality at position `index` of cxcb_grad (engine::kOpstine after the
+// placeholder), or null.
+const engine::Opstina* municipalityAt(int index) {
+    const int count = int(std::size(engine::kOpstine));
+    return index >= 1 && index <= count ? engine::kOpstine[index - 1] : nullptr;
+}
+
+// The judges as cxcb_sudija lists them, after its placeholder: a judge's number is
+// the position in this list.
+constexpr const char* kJudgeItems[] = {
+    "Sudija",
+    "01 - Jovan Marković",
+    "02 - Milica Petrović",
+    "03 - Dragan Nikolić",
+    "04 - Snežana Jovanović",
+    "05 - ",
+    "06 - Nenad Stojanović",
+    "07 - Vesna Ilić",
+    "08 - Zoran Pavlović",
+    "09 - ",
+    "10 - Ljiljana Đorđević",
+    "11 - Goran Stanković",
+    "12 - Marija Kostić",
+};
+static_assert(std::size(kJudgeItems) == std::size_t(engine::kBrojSudija) + 1);
+
+QStringList judgeItems() {
+    QStringList items;
+    for (const char* item : kJudgeItems) items << QString::fromUtf8(item);
+    return items;
+}
+
+// "026 - Sarovik": a municipality as cxcb_grad lists it.
+QString municipalityItem(const engine::Opstina& opstina) {
+    return qs(opstina.sifra) + QStringLiteral(" - ") + qs(opstina.naziv);
+}
 
 QString missingChoice(const QString& line) {
     return QStringLiteral("Greška !!!") + QChar(13) + line;
@@ -108,26 +140,14 @@ void Tfrmracun::createControls() {
     QWidget* s = cxTabSheet1;
     cxLabel1 = makeLabel(s, QStringLiteral("cxLabel1"), QStringLiteral("Izbor sudije"), 16, 17);
     cxcb_sudija = makeCombo(s, QStringLiteral("cxcb_sudija"),
-                            {QStringLiteral("Sudija"),
-                             QStringLiteral("01 - Jovan Marković"),
-                             QStringLiteral("02 - Milica Petrović"),
-                             QStringLiteral("03 - Dragan Nikolić"),
-                             QStringLiteral("04 - Snežana Jovanović"),
-                             QStringLiteral("05 - "),
-                             QStringLiteral("06 - Nenad Stojanović"),
-                             QStringLiteral("07 - Vesna Ilić"),
-                             QStringLiteral("08 - Zoran Pavlović"),
-                             QStringLiteral("09 - "),
-                             QStringLiteral("10 - Ljiljana Đorđević"),
-                             QStringLiteral("11 - Goran Stanković"),
-                             QStringLiteral("12 - Marija Kostić")},
+                            judgeItems(),
                             16, 40, 273);
     cxLabel2 = makeLabel(s, QStringLiteral("cxLabel2"), QStringLiteral("Broj predmeta"), 314, 17);
-    cxme_Predmet = makeDigitField(s, QStringLiteral("cxme_Predmet"), kCaseMask,
-                                  QStringLiteral("00000"), 304, 40, 82);
+    cxme_Predmet = makeDigitField(s, QStringLiteral("cxme_Predmet"), qs(engine::kMaskaPredmet),
+                                  zeros(engine::kSirinaPredmeta), 304, 40, 82);
     cxLabel3 = makeLabel(s, QStringLiteral("cxLabel3"), QStringLiteral("Godina"), 392, 17);
-    cxme_god = makeDigitField(s, QStringLiteral("cxme_god"), kYearMask, QStringLiteral("00"),
-                              392, 40, 37);
+    cxme_god = makeDigitField(s, QStringLiteral("cxme_god"), qs(engine::kMaskaGodina),
+                              zeros(engine::kSirinaGodine), 392, 40, 37);
     cxTx_rez_kn = makeResultField(s, QStringLiteral("cxTx_rez_kn"), 16, 104, 313);
     bRacunajKN = makeButton(s, QStringLiteral("bRacunajKN"), QStringLiteral("Izračunaj"), 355,
                             96, 105, 57);
@@ -139,12 +159,13 @@ void Tfrmracun::createControls() {
 
     // Department tab.
     s = cxTabSheet2;
-    cxme_predmet_dun = makeDigitField(s, QStringLiteral("cxme_predmet_dun"), kCaseMask,
-                                      QStringLiteral("00000"), 24, 40, 82);
+    cxme_predmet_dun = makeDigitField(s, QStringLiteral("cxme_predmet_dun"),
+                                      qs(engine::kMaskaPredmet), zeros(engine::kSirinaPredmeta),
+                                      24, 40, 82);
     cxLabel4 = makeLabel(s, QStringLiteral("cxLabel4"), QStringLiteral("Broj predmeta"), 34, 17);
     cxLabel5 = makeLabel(s, QStringLiteral("cxLabel5"), QStringLiteral("Godina"), 133, 17);
-    cxme_god_dun = makeDigitField(s, QStringLiteral("cxme_god_dun"), kYearMask,
-                                  QStringLiteral("00"), 133, 40, 37);
+    cxme_god_dun = makeDigitField(s, QStringLiteral("cxme_god_dun"), qs(engine::kMaskaGodina),
+                                  zeros(engine::kSirinaGodine), 133, 40, 37);
     bracunajdun = makeButton(s, QStringLiteral("bracunajdun"), QStringLiteral("Izračunaj"), 361,
                              96, 105, 57);
     cxTx_rez_dun = makeResultField(s, QStringLiteral("cxTx_rez_dun"), 16, 104, 313);
@@ -155,8 +176,8 @@ void Tfrmracun::createControls() {
         QStringLiteral("Za Dun - Šifra opštine (000),  Broj Predmeta (00000), goodina (00)"), 16,
         169);
     cxcb_grad = makeCombo(s, QStringLiteral("cxcb_grad"),
-                          {QStringLiteral("Grad - Opština"), QStringLiteral("026 - Sarovik"),
-                           QStringLiteral("027 - Dun")},
+                          {QStringLiteral("Grad - Opština"), municipalityItem(engine::kSarovik),
+                           municipalityItem(engine::kDun)},
                           196, 40, 229);
     cxLabel13 = makeLabel(
         s, QStringLiteral("cxLabel13"),
@@ -171,8 +192,8 @@ void Tfrmracun::createControls() {
                           QStringLiteral("U odnosu na bilo koji broj koji je unet , šifre opština "
                                          "su tu samo informativno"),
                           16, 169);
-    cxme_broj = makeDigitField(s, QStringLiteral("cxme_broj"), QStringLiteral("(\\d)?").repeated(20),
-                               QStringLiteral("0").repeated(20), 16, 40, 241);
+    cxme_broj = makeDigitField(s, QStringLiteral("cxme_broj"), qs(engine::kMaskaBroj),
+                               zeros(engine::kSirinaBroja), 16, 40, 241);
     cxme_broj->setHint(QStringLiteral("Unesite broj za koji zelite da izračunate kontrolni broj"));
     cxTx_rez = makeResultField(s, QStringLiteral("cxTx_rez"), 16, 104, 313);
     bIzracunaj = makeButton(s, QStringLiteral("bIzracunaj"), QStringLiteral("Izračunaj"), 361, 96,
@@ -228,8 +249,8 @@ void Tfrmracun::dodajnule(QObject* Sender, int duzina) {
     field->setText(brojnula(field->text(), duzina));
 }
 
-void Tfrmracun::cxme_predmet_dunExit(QObject* Sender) { dodajnule(Sender, 5); }
-void Tfrmracun::cxme_god_dunExit(QObject* Sender) { dodajnule(Sender, 2); }
+void Tfrmracun::cxme_predmet_dunExit(QObject* Sender) { dodajnule(Sender, engine::kSirinaPredmeta); }
+void Tfrmracun::cxme_god_dunExit(QObject* Sender) { dodajnule(Sender, engine::kSirinaGodine); }
 
 void Tfrmracun::bRacunajKNClick(QObject*) {
     const int sudija = cxcb_sudija->itemIndex();
@@ -243,10 +264,7 @@ void Tfrmracun::bRacunajKNClick(QObject*) {
 }
 
 void Tfrmracun::bracunajdunClick(QObject*) {
-    const int grad = cxcb_grad->itemIndex();
-    const engine::Opstina* opstina = nullptr;
-    for (const Municipality& m : kMunicipalities)
-        if (m.index == grad) opstina = m.opstina;
+    const engine::Opstina* opstina = municipalityAt(cxcb_grad->itemIndex());
     if (!opstina) {
         MessageDlg(missingChoice(QStringLiteral(" Niste izabrali Grad - Opštinu")), mtError);
         cxcb_grad->setFocus();
