@@ -1,50 +1,23 @@
 #include "ui/uProvera.h"
 
-#include <algorithm>
-
 #include "engine/checkdigits.h"
 #include "engine/fields.h"
 #include "engine/widening.h"
 #include "platform/u16text.h"
+#include "ui/builders.h"
 
 TfrmProvera* frmProvera = nullptr;
 
 namespace {
 
-// A masked field as the window defines it: regular-expression mask, a beep for a
-// refused key, the hint as tooltip, the field font (from the control itself) and a
-// height that follows that font. Screen readers name it by `label`, the label above
-// it, and read the hint as its description.
-TcxMaskEdit* maskedField(QWidget* sheet, const QString& name, const QString& mask,
-                         const QString& hint, int left, int top, int width,
-                         Qt::Alignment alignment, TcxLabel* label) {
-    auto* field = new TcxMaskEdit(sheet, name);
-    field->setMaskKind(emkRegExpr);
-    field->setEditMask(mask);
-    field->setBeepOnError(true);
-    field->setHint(hint);
-    field->setAlignment(alignment | Qt::AlignVCenter);
-    field->setGeometry(left, top, width, field->sizeHint().height());
-    platform::labelFor(label, field);
-    return field;
-}
-
-// A plain label of the designed size; where this system's Tahoma sets the caption a
-// few pixels wider than the designer's did, the label widens rather than cut it off.
-void placeLabel(TLabel* label, int left, int top, int width, int height) {
-    label->setGeometry(left, top, std::max(width, label->sizeHint().width()), height);
-}
+using platform::qs;
+using platform::u16;
 
 TButton* checkButton(QWidget* sheet, const QString& name, int left, int top) {
-    auto* button = new TButton(sheet, name, QStringLiteral("Proveri"));
-    button->setGeometry(left, top, 75, 25);
-    return button;
+    return ui::button(sheet, name, QStringLiteral("Proveri"), {left, top, 75, 25});
 }
 
 }  // namespace
-
-using platform::qs;
-using platform::u16;
 
 TfrmProvera::TfrmProvera() : TForm(QStringLiteral("frmProvera")) {
     setCaption(QStringLiteral("Kontrola ispravnosti"));
@@ -56,72 +29,18 @@ TfrmProvera::TfrmProvera() : TForm(QStringLiteral("frmProvera")) {
 
 void TfrmProvera::createControls() {
     QWidget* area = client();
-
-    Button1 = new TButton(area, QStringLiteral("Button1"), QStringLiteral("Kraj provere"));
-    Button1->setGeometry(40, 175, 322, 41);
-
+    Button1 = ui::button(area, QStringLiteral("Button1"), QStringLiteral("Kraj provere"),
+                         {40, 175, 322, 41});
     cxPageControl1 = new TcxPageControl(area, QStringLiteral("cxPageControl1"));
     cxPageControl1->setGeometry(0, 0, 408, 165);
-    cxTabSheet1 = new TcxTabSheet(QStringLiteral("cxTabSheet1"), QStringLiteral("Provera JMBG"));
-    cxTabSheet2 = new TcxTabSheet(QStringLiteral("cxTabSheet2"), QStringLiteral("Provera PIB"));
-    cxTabSheet3 = new TcxTabSheet(QStringLiteral("cxTabSheet3"), QStringLiteral("Provera ŽR"));
-    cxTabSheet4 = new TcxTabSheet(QStringLiteral("cxTabSheet4"), QStringLiteral("Provera KB"));
-    cxPageControl1->addSheet(cxTabSheet1);
-    cxPageControl1->addSheet(cxTabSheet2);
-    cxPageControl1->addSheet(cxTabSheet3);
-    cxPageControl1->addSheet(cxTabSheet4);
-
-    // JMBG
-    cxLabel1 = new TcxLabel(cxTabSheet1, QStringLiteral("cxLabel1"),
-                            QStringLiteral("Provera ispravnosti JMBG"));
-    cxLabel1->move(48, 33);
-    cxme_jmbg = maskedField(cxTabSheet1, QStringLiteral("cxme_jmbg"),
-                            qs(engine::kMaskaJmbg),
-                            QStringLiteral("Unesite JMBG za proveru"), 48, 56, 161,
-                            Qt::AlignRight, cxLabel1);
-    bJMBG = checkButton(cxTabSheet1, QStringLiteral("bJMBG"), 267, 64);
-    Label1 = new TLabel(cxTabSheet1, QStringLiteral("Label1"),
-                        QStringLiteral("Unesite matični broj za proveru - 13 cifara"));
-    placeLabel(Label1, 48, 104, 201, 13);
-
-    // PIB
-    cxLabel3 = new TcxLabel(cxTabSheet2, QStringLiteral("cxLabel3"),
-                            QStringLiteral("Provera ispravnosti PIB-a"));
-    cxLabel3->move(56, 40);
-    cxme_pib = maskedField(cxTabSheet2, QStringLiteral("cxme_pib"),
-                           qs(engine::kMaskaPib),
-                           QStringLiteral("Unesite PIB za proveru"), 72, 63, 110,
-                           Qt::AlignRight, cxLabel3);
-    bPIB = checkButton(cxTabSheet2, QStringLiteral("bPIB"), 271, 71);
-    Label2 = new TLabel(cxTabSheet2, QStringLiteral("Label2"),
-                        QStringLiteral("Unesite PIB za proveru - 9 cifara"));
-    placeLabel(Label2, 24, 112, 156, 13);
-
-    // Bank account: 3-digit bank, up to 13 middle digits, 2 control digits.
-    cxLabel4 = new TcxLabel(cxTabSheet3, QStringLiteral("cxLabel4"),
-                            QStringLiteral("Provera ispravnosti žiro-računa"));
-    cxLabel4->move(21, 39);
-    cxme_ZR = maskedField(
-        cxTabSheet3, QStringLiteral("cxme_ZR"),
-        qs(engine::kMaskaRacun),
-        QStringLiteral("Unesite žiro račun u formatu 000-0000000000000-00"), 21, 62, 229,
-        Qt::AlignLeft, cxLabel4);
-    bZR = checkButton(cxTabSheet3, QStringLiteral("bZR"), 284, 69);
-
-    // Model-97 reference: the model is shown by the label, only the check digits
-    // and the body are typed.
-    cxLabel2 = new TcxLabel(cxTabSheet4, QStringLiteral("cxLabel2"),
-                            QStringLiteral("Provera ispravnosti kontrolnog broja"));
-    cxLabel2->move(21, 31);
-    cxLabel5 = new TcxLabel(cxTabSheet4, QStringLiteral("cxLabel5"), QStringLiteral("97-"));
-    cxLabel5->setFont(platform::fieldFont());
-    cxLabel5->move(21, 54);
-    cxme_mod97 = maskedField(
-        cxTabSheet4, QStringLiteral("cxme_mod97"),
-        qs(engine::kMaskaPoziv),
-        QStringLiteral("Unesite poziv na broj koji želite da proverite"), 61, 54, 193,
-        Qt::AlignLeft, cxLabel2);
-    bm97 = checkButton(cxTabSheet4, QStringLiteral("bm97"), 284, 60);
+    cxTabSheet1 = ui::page(cxPageControl1, QStringLiteral("cxTabSheet1"), QStringLiteral("Provera JMBG"));
+    cxTabSheet2 = ui::page(cxPageControl1, QStringLiteral("cxTabSheet2"), QStringLiteral("Provera PIB"));
+    cxTabSheet3 = ui::page(cxPageControl1, QStringLiteral("cxTabSheet3"), QStringLiteral("Provera ŽR"));
+    cxTabSheet4 = ui::page(cxPageControl1, QStringLiteral("cxTabSheet4"), QStringLiteral("Provera KB"));
+    createJmbgPage();
+    createPibPage();
+    createRacunPage();
+    createPozivPage();
 
     cxPageControl1->setActivePage(cxTabSheet1);
     platform::setTabOrder({Button1, cxPageControl1, cxme_jmbg, bJMBG, cxme_pib, bPIB, cxme_ZR,
@@ -138,6 +57,63 @@ void TfrmProvera::createControls() {
     Button1->OnClick = [this](QObject* s) { Button1Click(s); };
 }
 
+void TfrmProvera::createJmbgPage() {
+    QWidget* s = cxTabSheet1;
+    cxLabel1 = ui::label(s, QStringLiteral("cxLabel1"), QStringLiteral("Provera ispravnosti JMBG"), 48, 33);
+    cxme_jmbg = ui::maskedField(s, QStringLiteral("cxme_jmbg"),
+                                {.mask = engine::kMaskaJmbg, .left = 48, .top = 56, .width = 161,
+                                 .hint = QStringLiteral("Unesite JMBG za proveru"),
+                                 .label = cxLabel1});
+    bJMBG = checkButton(s, QStringLiteral("bJMBG"), 267, 64);
+    Label1 = ui::plainLabel(s, QStringLiteral("Label1"),
+                            QStringLiteral("Unesite matični broj za proveru - 13 cifara"),
+                            {48, 104, 201, 13});
+}
+
+void TfrmProvera::createPibPage() {
+    QWidget* s = cxTabSheet2;
+    cxLabel3 = ui::label(s, QStringLiteral("cxLabel3"), QStringLiteral("Provera ispravnosti PIB-a"), 56, 40);
+    cxme_pib = ui::maskedField(s, QStringLiteral("cxme_pib"),
+                               {.mask = engine::kMaskaPib, .left = 72, .top = 63, .width = 110,
+                                .hint = QStringLiteral("Unesite PIB za proveru"),
+                                .label = cxLabel3});
+    bPIB = checkButton(s, QStringLiteral("bPIB"), 271, 71);
+    Label2 = ui::plainLabel(s, QStringLiteral("Label2"),
+                            QStringLiteral("Unesite PIB za proveru - 9 cifara"), {24, 112, 156, 13});
+}
+
+// Bank account: 3-digit bank, up to 13 middle digits, 2 control digits.
+void TfrmProvera::createRacunPage() {
+    QWidget* s = cxTabSheet3;
+    cxLabel4 = ui::label(s, QStringLiteral("cxLabel4"),
+                         QStringLiteral("Provera ispravnosti žiro-računa"), 21, 39);
+    cxme_ZR = ui::maskedField(
+        s, QStringLiteral("cxme_ZR"),
+        {.mask = engine::kMaskaRacun, .left = 21, .top = 62, .width = 229,
+         .alignment = Qt::AlignLeft,
+         .hint = QStringLiteral("Unesite žiro račun u formatu 000-0000000000000-00"),
+         .label = cxLabel4});
+    bZR = checkButton(s, QStringLiteral("bZR"), 284, 69);
+}
+
+// Model-97 reference: the model is shown by the label, only the check digits and the
+// body are typed.
+void TfrmProvera::createPozivPage() {
+    QWidget* s = cxTabSheet4;
+    cxLabel2 = ui::label(s, QStringLiteral("cxLabel2"),
+                         QStringLiteral("Provera ispravnosti kontrolnog broja"), 21, 31);
+    cxLabel5 = new TcxLabel(s, QStringLiteral("cxLabel5"), QStringLiteral("97-"));
+    cxLabel5->setFont(platform::fieldFont());
+    cxLabel5->move(21, 54);
+    cxme_mod97 = ui::maskedField(
+        s, QStringLiteral("cxme_mod97"),
+        {.mask = engine::kMaskaPoziv, .left = 61, .top = 54, .width = 193,
+         .alignment = Qt::AlignLeft,
+         .hint = QStringLiteral("Unesite poziv na broj koji želite da proverite"),
+         .label = cxLabel2});
+    bm97 = checkButton(s, QStringLiteral("bm97"), 284, 60);
+}
+
 void TfrmProvera::FormShow(QObject*) {
     cxme_jmbg->setText(QString());
     cxme_pib->setText(QString());
@@ -145,32 +121,14 @@ void TfrmProvera::FormShow(QObject*) {
     cxme_mod97->setText(QString());
 }
 
-void TfrmProvera::bJMBGClick(QObject*) {
-    if (jmbg(cxme_jmbg->text()))
-        MessageDlg(QStringLiteral("Ispravan JMBG"), mtInformation);
-    else
-        MessageDlg(QStringLiteral("Neispravan JMBG"), mtError);
-}
+void TfrmProvera::bJMBGClick(QObject*) { ui::announce(jmbg(cxme_jmbg->text()), QStringLiteral("JMBG")); }
 
-void TfrmProvera::bPIBClick(QObject*) {
-    if (kbpib(cxme_pib->text()))
-        MessageDlg(QStringLiteral("Ispravan PIB"), mtInformation);
-    else
-        MessageDlg(QStringLiteral("Neispravan PIB"), mtError);
-}
+void TfrmProvera::bPIBClick(QObject*) { ui::announce(kbpib(cxme_pib->text()), QStringLiteral("PIB")); }
 
-void TfrmProvera::bZRClick(QObject*) {
-    if (kbzr(cxme_ZR->text()))
-        MessageDlg(QStringLiteral("Ispravan račun"), mtInformation);
-    else
-        MessageDlg(QStringLiteral("Neispravan račun"), mtError);
-}
+void TfrmProvera::bZRClick(QObject*) { ui::announce(kbzr(cxme_ZR->text()), QStringLiteral("račun")); }
 
 void TfrmProvera::bm97Click(QObject*) {
-    if (mod97(cxme_mod97->text()))
-        MessageDlg(QStringLiteral("Ispravan Kontrolni broj"), mtInformation);
-    else
-        MessageDlg(QStringLiteral("Neispravan Kontrolni broj"), mtError);
+    ui::announce(mod97(cxme_mod97->text()), QStringLiteral("Kontrolni broj"));
 }
 
 // Rewrites the account number into its full form 000-0000000000000-00, so that the

@@ -49,8 +49,13 @@ public:
     bool kbpib(const QString& pib);
 
 private:
-    // The controls, their settings and events, made when the window is first shown.
+    // The controls, their settings and events, made when the window is first shown;
+    // each page's controls by a function of their own.
     void createControls();
+    void createJmbgPage();
+    void createPibPage();
+    void createRacunPage();
+    void createPozivPage();
 };
 
 extern TfrmProvera* frmProvera;
