@@ -26,7 +26,8 @@ public:
 
     // Caption of the default error box.
     QString Title;
-    // The main window itself carries the task-bar button.
+    // The main window itself carries the task-bar button. Stored only, never read: on
+    // Qt every top-level window carries its own button.
     bool MainFormOnTaskBar = false;
 
     // Creates a window; the first one created is the main window. The variable
