@@ -70,22 +70,13 @@ bool MaskedText::commit(const State& before, const Change& after) {
     return true;
 }
 
-std::optional<MaskedText::State> MaskedText::undo(const State& now) {
-    if (undo_.empty()) return std::nullopt;
-    redo_.push_back(now);
-    State back = std::move(undo_.back());
-    undo_.pop_back();
+std::optional<MaskedText::State> MaskedText::travel(History& from, History& to, const State& now) {
+    if (from.empty()) return std::nullopt;
+    to.push_back(now);
+    State state = std::move(from.back());
+    from.pop_back();
     edited_ = true;
-    return back;
-}
-
-std::optional<MaskedText::State> MaskedText::redo(const State& now) {
-    if (redo_.empty()) return std::nullopt;
-    undo_.push_back(now);
-    State forward = std::move(redo_.back());
-    redo_.pop_back();
-    edited_ = true;
-    return forward;
+    return state;
 }
 
 void MaskedText::enter(const std::u16string& text) {

@@ -16,7 +16,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/maskmodel.h"
 
@@ -69,8 +68,8 @@ public:
 
     // The state to go back (or forward) to, `now` being recorded for the way back;
     // nothing when the history is empty.
-    std::optional<State> undo(const State& now);
-    std::optional<State> redo(const State& now);
+    std::optional<State> undo(const State& now) { return travel(undo_, redo_, now); }
+    std::optional<State> redo(const State& now) { return travel(redo_, undo_, now); }
     bool canUndo() const { return !undo_.empty(); }
     bool canRedo() const { return !redo_.empty(); }
 
@@ -86,9 +85,13 @@ public:
     static constexpr std::size_t kUndoDepth = 100;
 
 private:
+    using History = std::deque<State>;
+    // Takes the last state of `from`, recording `now` on `to`.
+    std::optional<State> travel(History& from, History& to, const State& now);
+
     MaskModel mask_;
-    std::deque<State> undo_;
-    std::vector<State> redo_;
+    History undo_;
+    History redo_;
     std::u16string entryText_;
     bool edited_ = false;
 };

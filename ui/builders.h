@@ -43,6 +43,12 @@ TcxComboBox* comboBox(QWidget* parent, const QString& name, const QStringList& i
 // A page of `pages`, added after those already there.
 TcxTabSheet* page(TcxPageControl* pages, const QString& name, const QString& caption);
 
+// A window's event handler as the event of a control: handler(this, &TfrmX::bZRClick).
+template <class Window>
+TNotifyEvent handler(Window* window, void (Window::*method)(QObject*)) {
+    return [window, method](QObject* sender) { (window->*method)(sender); };
+}
+
 // The answer of a check: "Ispravan <what>" in an information box, or "Neispravan
 // <what>" in an error box.
 void announce(bool valid, const QString& what);

@@ -9,14 +9,8 @@
 TfrmProvera* frmProvera = nullptr;
 
 namespace {
-
 using platform::qs;
 using platform::u16;
-
-TButton* checkButton(QWidget* sheet, const QString& name, int left, int top) {
-    return ui::button(sheet, name, QStringLiteral("Proveri"), {left, top, 75, 25});
-}
-
 }  // namespace
 
 TfrmProvera::TfrmProvera() : TForm(QStringLiteral("frmProvera")) {
@@ -37,10 +31,7 @@ void TfrmProvera::createControls() {
     cxTabSheet2 = ui::page(cxPageControl1, QStringLiteral("cxTabSheet2"), QStringLiteral("Provera PIB"));
     cxTabSheet3 = ui::page(cxPageControl1, QStringLiteral("cxTabSheet3"), QStringLiteral("Provera ŽR"));
     cxTabSheet4 = ui::page(cxPageControl1, QStringLiteral("cxTabSheet4"), QStringLiteral("Provera KB"));
-    createJmbgPage();
-    createPibPage();
-    createRacunPage();
-    createPozivPage();
+    createPages();
 
     cxPageControl1->setActivePage(cxTabSheet1);
     platform::setTabOrder({Button1, cxPageControl1, cxme_jmbg, bJMBG, cxme_pib, bPIB, cxme_ZR,
@@ -48,70 +39,82 @@ void TfrmProvera::createControls() {
     // The first control in keyboard order has the focus when the window first opens.
     Button1->setFocus();
 
-    OnShow = [this](QObject* s) { FormShow(s); };
-    bJMBG->OnClick = [this](QObject* s) { bJMBGClick(s); };
-    bPIB->OnClick = [this](QObject* s) { bPIBClick(s); };
-    bZR->OnClick = [this](QObject* s) { bZRClick(s); };
-    bm97->OnClick = [this](QObject* s) { bm97Click(s); };
-    cxme_ZR->OnExit = [this](QObject* s) { cxme_ZRExit(s); };
-    Button1->OnClick = [this](QObject* s) { Button1Click(s); };
+    using ui::handler;
+    OnShow = handler(this, &TfrmProvera::FormShow);
+    bJMBG->OnClick = handler(this, &TfrmProvera::bJMBGClick);
+    bPIB->OnClick = handler(this, &TfrmProvera::bPIBClick);
+    bZR->OnClick = handler(this, &TfrmProvera::bZRClick);
+    bm97->OnClick = handler(this, &TfrmProvera::bm97Click);
+    cxme_ZR->OnExit = handler(this, &TfrmProvera::cxme_ZRExit);
+    Button1->OnClick = handler(this, &TfrmProvera::Button1Click);
 }
 
-void TfrmProvera::createJmbgPage() {
-    QWidget* s = cxTabSheet1;
-    cxLabel1 = ui::label(s, QStringLiteral("cxLabel1"), QStringLiteral("Provera ispravnosti JMBG"), 48, 33);
-    cxme_jmbg = ui::maskedField(s, QStringLiteral("cxme_jmbg"),
-                                {.mask = engine::kMaskaJmbg, .left = 48, .top = 56, .width = 161,
-                                 .hint = QStringLiteral("Unesite JMBG za proveru"),
-                                 .label = cxLabel1});
-    bJMBG = checkButton(s, QStringLiteral("bJMBG"), 267, 64);
-    Label1 = ui::plainLabel(s, QStringLiteral("Label1"),
+// The controls every page has: a heading that names the field, the field below it and
+// "Proveri" beside it.
+struct TfrmProvera::CheckPage {
+    TcxTabSheet* sheet;
+    QString headingName, heading;
+    QPoint headingAt;
+    QString fieldName;
+    ui::FieldSpec field;
+    QString buttonName;
+    QPoint buttonAt;
+};
+
+void TfrmProvera::createCheckPage(const CheckPage& page, TcxLabel*& heading, TcxMaskEdit*& field,
+                                  TButton*& button) {
+    heading = ui::label(page.sheet, page.headingName, page.heading, page.headingAt.x(),
+                        page.headingAt.y());
+    ui::FieldSpec spec = page.field;
+    spec.label = heading;
+    field = ui::maskedField(page.sheet, page.fieldName, spec);
+    button = ui::button(page.sheet, page.buttonName, QStringLiteral("Proveri"),
+                        {page.buttonAt, QSize(75, 25)});
+}
+
+void TfrmProvera::createPages() {
+    createCheckPage({cxTabSheet1, QStringLiteral("cxLabel1"), QStringLiteral("Provera ispravnosti JMBG"),
+                     {48, 33}, QStringLiteral("cxme_jmbg"),
+                     {.mask = engine::kMaskaJmbg, .left = 48, .top = 56, .width = 161,
+                      .hint = QStringLiteral("Unesite JMBG za proveru")},
+                     QStringLiteral("bJMBG"), {267, 64}},
+                    cxLabel1, cxme_jmbg, bJMBG);
+    Label1 = ui::plainLabel(cxTabSheet1, QStringLiteral("Label1"),
                             QStringLiteral("Unesite matični broj za proveru - 13 cifara"),
                             {48, 104, 201, 13});
-}
 
-void TfrmProvera::createPibPage() {
-    QWidget* s = cxTabSheet2;
-    cxLabel3 = ui::label(s, QStringLiteral("cxLabel3"), QStringLiteral("Provera ispravnosti PIB-a"), 56, 40);
-    cxme_pib = ui::maskedField(s, QStringLiteral("cxme_pib"),
-                               {.mask = engine::kMaskaPib, .left = 72, .top = 63, .width = 110,
-                                .hint = QStringLiteral("Unesite PIB za proveru"),
-                                .label = cxLabel3});
-    bPIB = checkButton(s, QStringLiteral("bPIB"), 271, 71);
-    Label2 = ui::plainLabel(s, QStringLiteral("Label2"),
+    createCheckPage({cxTabSheet2, QStringLiteral("cxLabel3"), QStringLiteral("Provera ispravnosti PIB-a"),
+                     {56, 40}, QStringLiteral("cxme_pib"),
+                     {.mask = engine::kMaskaPib, .left = 72, .top = 63, .width = 110,
+                      .hint = QStringLiteral("Unesite PIB za proveru")},
+                     QStringLiteral("bPIB"), {271, 71}},
+                    cxLabel3, cxme_pib, bPIB);
+    Label2 = ui::plainLabel(cxTabSheet2, QStringLiteral("Label2"),
                             QStringLiteral("Unesite PIB za proveru - 9 cifara"), {24, 112, 156, 13});
-}
 
-// Bank account: 3-digit bank, up to 13 middle digits, 2 control digits.
-void TfrmProvera::createRacunPage() {
-    QWidget* s = cxTabSheet3;
-    cxLabel4 = ui::label(s, QStringLiteral("cxLabel4"),
-                         QStringLiteral("Provera ispravnosti žiro-računa"), 21, 39);
-    cxme_ZR = ui::maskedField(
-        s, QStringLiteral("cxme_ZR"),
-        {.mask = engine::kMaskaRacun, .left = 21, .top = 62, .width = 229,
-         .alignment = Qt::AlignLeft,
-         .hint = QStringLiteral("Unesite žiro račun u formatu 000-0000000000000-00"),
-         .label = cxLabel4});
-    bZR = checkButton(s, QStringLiteral("bZR"), 284, 69);
-}
+    // Bank account: 3-digit bank, up to 13 middle digits, 2 control digits.
+    createCheckPage({cxTabSheet3, QStringLiteral("cxLabel4"),
+                     QStringLiteral("Provera ispravnosti žiro-računa"), {21, 39},
+                     QStringLiteral("cxme_ZR"),
+                     {.mask = engine::kMaskaRacun, .left = 21, .top = 62, .width = 229,
+                      .alignment = Qt::AlignLeft,
+                      .hint = QStringLiteral("Unesite žiro račun u formatu 000-0000000000000-00")},
+                     QStringLiteral("bZR"), {284, 69}},
+                    cxLabel4, cxme_ZR, bZR);
 
-// Model-97 reference: the model is shown by the label, only the check digits and the
-// body are typed.
-void TfrmProvera::createPozivPage() {
-    QWidget* s = cxTabSheet4;
-    cxLabel2 = ui::label(s, QStringLiteral("cxLabel2"),
-                         QStringLiteral("Provera ispravnosti kontrolnog broja"), 21, 31);
-    cxLabel5 = new TcxLabel(s, QStringLiteral("cxLabel5"), QStringLiteral("97-"));
+    // Model-97 reference: the model is shown by a label, only the check digits and the
+    // body are typed.
+    createCheckPage({cxTabSheet4, QStringLiteral("cxLabel2"),
+                     QStringLiteral("Provera ispravnosti kontrolnog broja"), {21, 31},
+                     QStringLiteral("cxme_mod97"),
+                     {.mask = engine::kMaskaPoziv, .left = 61, .top = 54, .width = 193,
+                      .alignment = Qt::AlignLeft,
+                      .hint = QStringLiteral("Unesite poziv na broj koji želite da proverite")},
+                     QStringLiteral("bm97"), {284, 60}},
+                    cxLabel2, cxme_mod97, bm97);
+    cxLabel5 = new TcxLabel(cxTabSheet4, QStringLiteral("cxLabel5"), QStringLiteral("97-"));
     cxLabel5->setFont(platform::fieldFont());
     cxLabel5->move(21, 54);
-    cxme_mod97 = ui::maskedField(
-        s, QStringLiteral("cxme_mod97"),
-        {.mask = engine::kMaskaPoziv, .left = 61, .top = 54, .width = 193,
-         .alignment = Qt::AlignLeft,
-         .hint = QStringLiteral("Unesite poziv na broj koji želite da proverite"),
-         .label = cxLabel2});
-    bm97 = checkButton(s, QStringLiteral("bm97"), 284, 60);
 }
 
 void TfrmProvera::FormShow(QObject*) {

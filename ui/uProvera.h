@@ -52,10 +52,10 @@ private:
     // The controls, their settings and events, made when the window is first shown;
     // each page's controls by a function of their own.
     void createControls();
-    void createJmbgPage();
-    void createPibPage();
-    void createRacunPage();
-    void createPozivPage();
+    void createPages();
+    struct CheckPage;
+    void createCheckPage(const CheckPage& page, TcxLabel*& heading, TcxMaskEdit*& field,
+                         TButton*& button);
 };
 
 extern TfrmProvera* frmProvera;

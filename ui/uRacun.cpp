@@ -101,14 +101,15 @@ void Tfrmracun::createControls() {
                            cxme_broj, cxTx_rez, bIzracunaj});
     cxPageControl1->setActivePage(cxTabSheet1);
 
-    Button1->OnClick = [this](QObject* sender) { Button1Click(sender); };
-    bRacunajKN->OnClick = [this](QObject* sender) { bRacunajKNClick(sender); };
-    bracunajdun->OnClick = [this](QObject* sender) { bracunajdunClick(sender); };
-    bIzracunaj->OnClick = [this](QObject* sender) { bIzracunajClick(sender); };
-    cxme_Predmet->OnExit = [this](QObject* sender) { cxme_predmet_dunExit(sender); };
-    cxme_predmet_dun->OnExit = [this](QObject* sender) { cxme_predmet_dunExit(sender); };
-    cxme_god->OnExit = [this](QObject* sender) { cxme_god_dunExit(sender); };
-    cxme_god_dun->OnExit = [this](QObject* sender) { cxme_god_dunExit(sender); };
+    using ui::handler;
+    Button1->OnClick = handler(this, &Tfrmracun::Button1Click);
+    bRacunajKN->OnClick = handler(this, &Tfrmracun::bRacunajKNClick);
+    bracunajdun->OnClick = handler(this, &Tfrmracun::bracunajdunClick);
+    bIzracunaj->OnClick = handler(this, &Tfrmracun::bIzracunajClick);
+    cxme_Predmet->OnExit = handler(this, &Tfrmracun::cxme_predmet_dunExit);
+    cxme_predmet_dun->OnExit = handler(this, &Tfrmracun::cxme_predmet_dunExit);
+    cxme_god->OnExit = handler(this, &Tfrmracun::cxme_god_dunExit);
+    cxme_god_dun->OnExit = handler(this, &Tfrmracun::cxme_god_dunExit);
 }
 
 // Court tab. The judge number is the position in the list.
