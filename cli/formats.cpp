@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "cli/text.h"
+#include "engine/fields.h"
 
 namespace cli {
 
@@ -141,15 +142,15 @@ const Format& pozivFormat() {
     return f;
 }
 const Format& predmetFormat() {
-    static const Format f{digits(0, 5)};
+    static const Format f{digits(0, engine::kSirinaPredmeta)};
     return f;
 }
 const Format& godinaFormat() {
-    static const Format f{digits(0, 2)};
+    static const Format f{digits(0, engine::kSirinaGodine)};
     return f;
 }
 const Format& brojFormat() {
-    static const Format f{digits(0, 20)};
+    static const Format f{digits(0, engine::kSirinaBroja)};
     return f;
 }
 

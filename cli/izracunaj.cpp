@@ -8,6 +8,7 @@
 #include "cli/io.h"
 #include "cli/text.h"
 #include "engine/checkdigits.h"
+#include "engine/fields.h"
 #include "engine/references.h"
 #include "engine/widening.h"
 
@@ -35,19 +36,40 @@ int broj(std::string_view ime, std::string_view vrednost) {
 
 std::u16string sud(const std::vector<std::string_view>& v) {
     const int sudija = broj("sudija", v[0]);
-    if (sudija < 1 || sudija > 12) throw Greska("sudija: mora biti broj od 1 do 12");
-    // Case numbers and years as the fields leave them: widened to 5 and 2.
-    return engine::pozivSud(sudija, engine::brojnula(polje("predmet", v[1], predmetFormat()), 5),
-                            engine::brojnula(polje("godina", v[2], godinaFormat()), 2));
+    if (sudija < 1 || sudija > engine::kBrojSudija)
+        throw Greska("sudija: mora biti broj od 1 do " + std::to_string(engine::kBrojSudija));
+    // Case numbers and years as the fields leave them: widened to their widths.
+    return engine::pozivSud(
+        sudija, engine::brojnula(polje("predmet", v[1], predmetFormat()), engine::kSirinaPredmeta),
+        engine::brojnula(polje("godina", v[2], godinaFormat()), engine::kSirinaGodine));
+}
+
+// The municipality whose code has the value `sifra` (a table may have lost the code's
+// leading zero: 26 is 026), or null.
+const engine::Opstina* opstinaPoSifri(int sifra) {
+    for (const engine::Opstina* o : engine::kOpstine) {
+        int vrednost = 0;
+        for (const char16_t c : o->sifra) vrednost = vrednost * 10 + (c - u'0');
+        if (vrednost == sifra) return o;
+    }
+    return nullptr;
+}
+
+// "026 (Sarovik) ili 027 (Dun)".
+std::string opstineRecima() {
+    std::string out;
+    for (const engine::Opstina* o : engine::kOpstine)
+        out += (out.empty() ? "" : " ili ") + toAscii(std::u16string(o->sifra)) + " (" +
+               toAscii(std::u16string(o->naziv)) + ")";
+    return out;
 }
 
 std::u16string odeljenje(const std::vector<std::string_view>& v) {
-    // A table may have lost the leading zero of the code: 26 is 026.
-    const int sifra = broj("opstina", v[0]);
-    if (sifra != 26 && sifra != 27) throw Greska("opstina: mora biti 026 (Sarovik) ili 027 (Dun)");
-    return engine::pozivOdeljenje(sifra == 26 ? engine::kSarovik : engine::kDun,
-                                  engine::brojnula(polje("predmet", v[1], predmetFormat()), 5),
-                                  engine::brojnula(polje("godina", v[2], godinaFormat()), 2));
+    const engine::Opstina* opstina = opstinaPoSifri(broj("opstina", v[0]));
+    if (!opstina) throw Greska("opstina: mora biti " + opstineRecima());
+    return engine::pozivOdeljenje(
+        *opstina, engine::brojnula(polje("predmet", v[1], predmetFormat()), engine::kSirinaPredmeta),
+        engine::brojnula(polje("godina", v[2], godinaFormat()), engine::kSirinaGodine));
 }
 
 // Where each column that `nacin` takes stands in the header; "opština" is taken for

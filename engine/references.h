@@ -13,14 +13,17 @@ namespace engine {
 // The court's code, first in the body of every reference of the main court.
 inline constexpr std::u16string_view kSifraSuda = u"116";
 
-// A municipality served by the department: its code and the width of its case
-// numbers in a reference body.
+// A municipality served by the department: its code, the width of its case numbers
+// in a reference body and its name.
 struct Opstina {
     std::u16string_view sifra;
     int sirinaPredmeta;
+    std::u16string_view naziv;
 };
-inline constexpr Opstina kSarovik{u"026", 7};
-inline constexpr Opstina kDun{u"027", 5};
+inline constexpr Opstina kSarovik{u"026", 7, u"Sarovik"};
+inline constexpr Opstina kDun{u"027", 5, u"Dun"};
+// The department's municipalities, in the order the windows list them.
+inline constexpr const Opstina* kOpstine[] = {&kSarovik, &kDun};
 
 // Main court: "116" + judge number (1 to 12, no leading zero) + case number without
 // its leading zeros + year as given, e.g. judge 3, case 00123, year 14 gives

@@ -16,18 +16,18 @@
 #include "fuzz/fuzztext.h"
 #include "fuzz/maskgen.h"
 #include "fuzz/maskreference.h"
+#include "engine/fields.h"
 #include "platform/vcl.h"
 
 namespace {
 
 using Text = std::u16string;
 
-const char16_t* const kProgramMasks[] = {
-    u"\\d\\d\\d\\d\\d\\d\\d\\d\\d\\d\\d\\d\\d",
-    u"\\d\\d\\d -(\\d)?(\\d)?(\\d)?(\\d)?(\\d)?(\\d)?(\\d)?(\\d)?(\\d)?(\\d)?(\\d)?(\\d)?(\\d)? - \\d\\d",
-    u"\\d\\d(-)? (\\d)? (\\d)? (\\d)? (\\d)? (\\d)? (\\d)? (\\d)? (\\d)? (\\d)? (\\d)? (\\d)? (\\d)? "
-    u"(\\d)? (\\d)? (\\d)?",
-    u"(\\d)?(\\d)?(\\d)?(\\d)?(\\d)?",
+const std::u16string_view kProgramMasks[] = {
+    engine::kMaskaJmbg,
+    engine::kMaskaRacun,
+    engine::kMaskaPoziv,
+    engine::kMaskaPredmet,
 };
 
 struct Keys {

@@ -13,7 +13,7 @@
 #include "fuzz/fuzztext.h"
 #include "fuzz/maskgen.h"
 #include "fuzz/maskreference.h"
-#include "platform/maskmodel.h"
+#include "engine/maskmodel.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ using namespace maskgen;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzztext::Reader in(data, size);
     const Text mask = makeMask(in);
-    const platform::MaskModel model(mask);
+    const engine::MaskModel model(mask);
     const MaskReference& re = MaskReference::of(mask);
 
     Text text;

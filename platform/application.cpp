@@ -6,44 +6,8 @@
 #include "platform/dialogs.h"
 #include "platform/environment.h"
 #include "platform/fonts.h"
-#include "platform/forms.h"
-#include "platform/maskedit.h"
 
 TApplication* Application = nullptr;
-
-namespace platform {
-
-namespace {
-QString messageOf(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("Unknown error");
-    }
-}
-}  // namespace
-
-void reportEscaped(std::exception_ptr error) noexcept {
-    if (!error || !Application) return;
-    // The box is the last resort: should showing it fail as well, there is nowhere
-    // left to report to, and the program goes on.
-    try {
-        Application->ShowException(messageOf(error));
-    } catch (...) {
-    }
-}
-
-void invoke(const TNotifyEvent& handler, QObject* sender) {
-    if (handler) guarded([&] { handler(sender); });
-}
-
-void invoke(const std::function<void()>& action) {
-    if (action) guarded(action);
-}
-
-}  // namespace platform
 
 namespace {
 // The surroundings are set before QApplication starts looking at them.
@@ -60,6 +24,7 @@ int& withEnvironmentPrepared(int& argc) {
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(withEnvironmentPrepared(argc), argv) {
     Application = this;
+    platform::setEscapedErrorBox([this](const QString& message) { ShowException(message); });
     // Only closing the main window ends the program; hiding the last visible window
     // (a secondary one, while the main window is minimised) must not.
     setQuitOnLastWindowClosed(false);
@@ -67,7 +32,10 @@ TApplication::TApplication(int& argc, char** argv)
 
 TApplication::~TApplication() {
     DestroyForms();
-    if (Application == this) Application = nullptr;
+    if (Application == this) {
+        Application = nullptr;
+        platform::setEscapedErrorBox({});
+    }
 }
 
 void TApplication::Initialize(const QStringList& fontFolders) {
@@ -76,25 +44,27 @@ void TApplication::Initialize(const QStringList& fontFolders) {
 
 TForm* TApplication::MainForm() const { return forms_.empty() ? nullptr : forms_.front(); }
 
-void TApplication::addForm(TForm* form, std::function<void()> clearReference) {
+void TApplication::addForm(TForm* form, std::function<void()> show, std::function<void()> destroy,
+                           std::function<void()> clearReference) {
     forms_.push_back(form);
-    clearReferences_.push_back(std::move(clearReference));
+    handles_.push_back({std::move(show), std::move(destroy), std::move(clearReference)});
 }
 
 void TApplication::DestroyForms() {
     while (!forms_.empty()) {
-        TForm* form = forms_.back();
-        std::function<void()> clear = std::move(clearReferences_.back());
+        FormHandle handle = std::move(handles_.back());
         forms_.pop_back();
-        clearReferences_.pop_back();
-        delete form;
-        if (clear) clear();
+        handles_.pop_back();
+        handle.destroy();
+        if (handle.clearReference) handle.clearReference();
     }
 }
 
+void TApplication::addEventRule(EventRule rule) { eventRules_.push_back(std::move(rule)); }
+
 int TApplication::Run() {
     terminated_ = false;
-    if (TForm* main = MainForm()) main->Show();
+    if (!handles_.empty()) handles_.front().show();
     if (terminated_) return 0;
     if (fontMissing_) {
         // Over the main window, once it is on the screen.
@@ -122,7 +92,8 @@ void TApplication::ShowException(const QString& message) {
 // the last line, for code that slipped through.
 bool TApplication::notify(QObject* receiver, QEvent* event) {
     try {
-        if (TcxMaskEdit::applicationFilter(receiver, event)) return true;
+        for (const EventRule& rule : eventRules_)
+            if (rule(receiver, event)) return true;
         return QApplication::notify(receiver, event);
     } catch (...) {
         platform::reportEscaped(std::current_exception());

@@ -1,44 +1,18 @@
 #pragma once
 // The application object: title, creation of the windows, the message loop and the
-// default error box for anything an event handler throws.
+// default error box for anything an event handler throws. It knows the windows only
+// as the closures CreateForm gives it to show and destroy each one.
 
 #include <QApplication>
 #include <QString>
-#include <exception>
 #include <functional>
 #include <utility>
 #include <vector>
 
+#include "platform/events.h"
 #include "platform/fonts.h"
 
 class TForm;
-
-// Every event of a control or window is a handler taking the object that raised it.
-using TNotifyEvent = std::function<void(QObject* Sender)>;
-
-namespace platform {
-// Shows an error that escaped the program's code in the default error box.
-void reportEscaped(std::exception_ptr error) noexcept;
-
-// Runs program code that Qt calls (an event override, a slot, a queued call) so that
-// no exception ever passes through Qt's frames, which have no unwind tables: anything
-// thrown stops the code here and is shown in the default error box, and the program
-// goes on. Every such entry point of the program goes through this.
-template <class F>
-void guarded(F&& action) noexcept {
-    std::exception_ptr error;
-    try {
-        std::forward<F>(action)();
-    } catch (...) {
-        error = std::current_exception();
-    }
-    if (error) reportEscaped(std::move(error));
-}
-
-// Calls an event handler of a control or window through guarded().
-void invoke(const TNotifyEvent& handler, QObject* sender);
-void invoke(const std::function<void()>& action);
-}  // namespace platform
 
 class TApplication : public QApplication {
     Q_OBJECT
@@ -52,15 +26,18 @@ public:
 
     // Caption of the default error box.
     QString Title;
-    // The main window itself carries the task-bar button.
+    // The main window itself carries the task-bar button. Stored only, never read: on
+    // Qt every top-level window carries its own button.
     bool MainFormOnTaskBar = false;
 
     // Creates a window; the first one created is the main window. The variable
     // `reference` is cleared again when the application destroys the window.
     template <class F>
     void CreateForm(F*& reference) {
-        reference = new F();
-        addForm(reference, [&reference] { reference = nullptr; });
+        F* form = new F();
+        reference = form;
+        addForm(form, [form] { form->Show(); }, [form] { delete form; },
+                [&reference] { reference = nullptr; });
     }
     TForm* MainForm() const;
     const std::vector<TForm*>& Forms() const { return forms_; }
@@ -78,12 +55,27 @@ public:
     // message's last character sorts after ".".
     void ShowException(const QString& message);
 
+    // A rule that sees every event before Qt does (QApplication::notify): returning
+    // true consumes the event. Rules run in the order they were added. Qt hands the
+    // focus on a mouse press before any application event filter sees the press, so a
+    // rule that must keep the focus where it is has to run here.
+    using EventRule = std::function<bool(QObject* receiver, QEvent* event)>;
+    void addEventRule(EventRule rule);
+
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
-    void addForm(TForm* form, std::function<void()> clearReference);
+    // What the application knows of a window besides its pointer.
+    struct FormHandle {
+        std::function<void()> show;
+        std::function<void()> destroy;
+        std::function<void()> clearReference;
+    };
+    void addForm(TForm* form, std::function<void()> show, std::function<void()> destroy,
+                 std::function<void()> clearReference);
     std::vector<TForm*> forms_;
-    std::vector<std::function<void()>> clearReferences_;
+    std::vector<FormHandle> handles_;
+    std::vector<EventRule> eventRules_;
     bool terminated_ = false;
     bool fontMissing_ = false;
 };

@@ -9,7 +9,7 @@
 
 #include <QComboBox>
 
-#include "platform/application.h"
+#include "platform/events.h"
 
 enum TcxEditDropDownListStyle { lsEditFixedList, lsEditList, lsFixedList };
 
@@ -31,7 +31,9 @@ public:
     // Places the box; its height is the one its font asks for.
     void setBounds(int left, int top, int width);
 
-    TcxEditDropDownListStyle style() const { return lsEditList; }
+    // The box always acts as the lsEditList kind: typed text, completed from the list.
+    // (Named so as not to hide QWidget::style().)
+    TcxEditDropDownListStyle dropDownListStyle() const { return lsEditList; }
 
     // Raised after the text or the index changed, by the user or by the program.
     TNotifyEvent OnChange;

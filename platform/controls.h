@@ -13,7 +13,7 @@
 #include <QStringList>
 #include <QTabWidget>
 
-#include "platform/application.h"
+#include "platform/events.h"
 
 // Push button. It is never a default button: Enter clicks it only while it has the
 // focus (as Space does), never from another control.

@@ -12,7 +12,7 @@
 #include <QShowEvent>
 #include <QWidget>
 
-#include "platform/application.h"
+#include "platform/events.h"
 #include "platform/windowframe.h"
 
 namespace platform {

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "platform/application.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/windowframe.h"

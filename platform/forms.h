@@ -10,7 +10,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "platform/application.h"
+#include "platform/events.h"
 
 class TMainMenu;
 

@@ -18,7 +18,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "platform/application.h"
+#include "platform/events.h"
 
 namespace {
 

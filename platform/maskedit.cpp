@@ -1,77 +1,25 @@
 #include "platform/maskedit.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QMenu>
-#include <QMimeData>
-#include <QMouseEvent>
-#include <QPointer>
-#include <QTabBar>
-#include <QWheelEvent>
 
+#include "platform/application.h"
 #include "platform/fonts.h"
+#include "platform/u16text.h"
 
 std::function<void()> TcxMaskEdit::beepHook;
 
 namespace {
-
-constexpr int kUndoDepth = 100;
 
 const QString& invalidMessage() {
     static const QString message = QStringLiteral("The edit value is invalid");
     return message;
 }
 
-std::u16string u16(const QString& s) { return s.toStdU16String(); }
-QString qs(const std::u16string& s) { return QString::fromStdU16String(s); }
-
-// The widget a mouse press at `pos` (in `w`) gives the focus to, as QApplication
-// decides it for a spontaneous press; null when the focus does not move.
-QWidget* pressFocusTarget(QWidget* w, QPoint pos, Qt::FocusPolicy policy) {
-    for (QWidget* f = w; f;) {
-        QWidget* proxy = f;
-        while (proxy->focusProxy()) proxy = proxy->focusProxy();
-        if (f->isEnabled() && f->rect().contains(pos) && (f->focusPolicy() & policy) == policy &&
-            (proxy == f || (proxy->focusPolicy() & policy) == policy))
-            return proxy;
-        if (f->isWindow() || proxy->hasFocus()) break;
-        pos += f->pos();
-        f = f->parentWidget();
-    }
-    return nullptr;
-}
-
-// A press on a tab other than the current one switches the page, which takes the
-// focus away from a field on the old page.
-bool pressSwitchesPage(QWidget* w, QPoint pos) {
-    for (QWidget* f = w; f && !f->isWindow(); f = f->parentWidget()) {
-        if (auto* bar = qobject_cast<QTabBar*>(f)) {
-            const int index = bar->tabAt(pos);
-            return index >= 0 && index != bar->currentIndex();
-        }
-        pos += f->pos();
-    }
-    return false;
-}
-
-// The focused field whose validation would fail, when `receiver` is another widget
-// of its window.
-TcxMaskEdit* failingFieldFor(QObject* receiver) {
-    if (!receiver->isWidgetType()) return nullptr;
-    auto* field = qobject_cast<TcxMaskEdit*>(QApplication::focusWidget());
-    if (!field || !field->wouldFailValidation()) return nullptr;
-    auto* w = static_cast<QWidget*>(receiver);
-    if (w == field || field->isAncestorOf(w) || w->window() != field->window()) return nullptr;
-    return field;
-}
-
-QPointer<QWidget> swallowedPressWindow;  // the release of this press is swallowed too
+using platform::qs;
+using platform::u16;
 
 }  // namespace
 
@@ -84,7 +32,7 @@ TcxMaskEdit::TcxMaskEdit(QWidget* parent, const QString& name) : QLineEdit(paren
     // Anything that reaches the text by another road is brought back within the mask.
     connect(this, &QLineEdit::textChanged, this, [this](const QString& t) {
         platform::guarded([&] {
-            if (!quiet_ && !model_.isPrefix(u16(t))) repairForeignChange(t);
+            if (!quiet_ && !model_.mask().isPrefix(u16(t))) repairForeignChange(t);
         });
     });
 }
@@ -93,7 +41,7 @@ void TcxMaskEdit::setMaskKind(TcxEditMaskKind kind) { kind_ = kind; }
 
 void TcxMaskEdit::setEditMask(const QString& mask) {
     mask_ = mask;
-    model_ = platform::MaskModel(u16(mask));
+    model_.setMask(u16(mask));
     setText(text());
 }
 
@@ -101,37 +49,24 @@ void TcxMaskEdit::setBeepOnError(bool beep) { beepOnError_ = beep; }
 void TcxMaskEdit::setHint(const QString& hint) { setToolTip(hint); }
 
 void TcxMaskEdit::setText(const QString& text) {
-    const QString kept = qs(model_.filter(u16(text)));
-    undo_.clear();
-    redo_.clear();
-    setTextQuietly(kept);
-    if (!hasFocus()) {
-        // Assigned while the user is elsewhere: this is the text the field is entered
-        // with next, not a change of the user's.
-        entryText_ = kept;
-        edited_ = false;
-    }
+    setTextQuietly(qs(model_.assign(u16(text), hasFocus())));
 }
 
 // Typing counts, even when the text has come back to what it was: a field the user
 // typed in and erased again is a changed field. Only Esc undoes the change.
-bool TcxMaskEdit::modifiedAfterEnter() const { return edited_; }
+bool TcxMaskEdit::modifiedAfterEnter() const { return model_.edited(); }
 
-bool TcxMaskEdit::wouldFailValidation() const {
-    if (!modifiedAfterEnter()) return false;
-    const QString t = text();
-    return !t.isEmpty() && !model_.isComplete(u16(t));
-}
+bool TcxMaskEdit::wouldFailValidation() const { return model_.wouldFailValidation(u16(text())); }
 
 // --- editing --------------------------------------------------------------------
 
 TcxMaskEdit::State TcxMaskEdit::state() const {
-    return {text(), cursorPosition(), hasSelectedText() ? selectionStart() : -1,
+    return {u16(text()), cursorPosition(), hasSelectedText() ? selectionStart() : -1,
             hasSelectedText() ? selectionLength() : 0};
 }
 
 void TcxMaskEdit::restore(const State& s) {
-    setTextQuietly(s.text);
+    setTextQuietly(qs(s.text));
     if (s.selectionLength > 0) {
         if (s.cursor == s.selectionStart)
             setSelection(s.selectionStart + s.selectionLength, -s.selectionLength);
@@ -149,56 +84,34 @@ void TcxMaskEdit::setTextQuietly(const QString& text) {
     quiet_ = wasQuiet;
 }
 
-void TcxMaskEdit::commitEdit(const State& before, const QString& text, int cursor) {
-    if (text == before.text) {
-        setCursorPosition(cursor);
+void TcxMaskEdit::apply(const State& before,
+                        const std::optional<engine::MaskedText::Change>& change) {
+    if (!change) return;
+    if (!model_.commit(before, *change)) {
+        setCursorPosition(change->cursor);
         return;
     }
-    undo_.append(before);
-    if (undo_.size() > kUndoDepth) undo_.removeFirst();
-    redo_.clear();
+    const QString text = qs(change->text);
     setTextQuietly(text);
-    setCursorPosition(cursor);
-    edited_ = true;
+    setCursorPosition(change->cursor);
     emit textEdited(text);
 }
 
 bool TcxMaskEdit::insertChars(const QString& chars) {
-    // Typing never costs the user the text after the cursor: a character goes in only
-    // when the text before it followed by it can still become complete and the rest
-    // of the text can still follow it.
     const State before = state();
-    const int from = before.selectionLength > 0 ? before.selectionStart : before.cursor;
-    const QString tail = before.text.mid(from + before.selectionLength);
-    QString kept = before.text.left(from);
     bool all = true;
-    for (QChar c : chars) {
-        if (model_.isPrefix(u16(kept + c + tail)))
-            kept += c;
-        else
-            all = false;
-    }
-    if (kept.size() == from) return all;  // nothing went in: the text stays as it was
-    commitEdit(before, kept + tail, int(kept.size()));
+    apply(before, model_.insert(before, u16(chars), &all));
     return all;
 }
 
 void TcxMaskEdit::removeRange(int from, int to) {
     const State before = state();
-    from = qBound(0, from, int(before.text.size()));
-    to = qBound(from, to, int(before.text.size()));
-    if (from == to) return;
-    std::size_t cursor = from;
-    const QString result =
-        qs(model_.filter(u16(before.text.left(from) + before.text.mid(to)), &cursor));
-    commitEdit(before, result, int(cursor));
+    apply(before, model_.remove(before, from, to));
 }
 
 void TcxMaskEdit::removeSelectionOr(int from, int to) {
-    if (hasSelectedText())
-        removeRange(selectionStart(), selectionStart() + selectionLength());
-    else
-        removeRange(from, to);
+    const State before = state();
+    apply(before, model_.removeSelectionOr(before, from, to));
 }
 
 void TcxMaskEdit::del() {
@@ -228,27 +141,25 @@ void TcxMaskEdit::cut() {
 }
 
 void TcxMaskEdit::undo() {
-    if (isReadOnly() || undo_.isEmpty()) return;
-    redo_.append(state());
-    restore(undo_.takeLast());
-    edited_ = true;
-    emit textEdited(text());
+    if (isReadOnly()) return;
+    if (const std::optional<State> back = model_.undo(state())) {
+        restore(*back);
+        emit textEdited(text());
+    }
 }
 
 void TcxMaskEdit::redo() {
-    if (isReadOnly() || redo_.isEmpty()) return;
-    undo_.append(state());
-    restore(redo_.takeLast());
-    edited_ = true;
-    emit textEdited(text());
+    if (isReadOnly()) return;
+    if (const std::optional<State> forward = model_.redo(state())) {
+        restore(*forward);
+        emit textEdited(text());
+    }
 }
 
 void TcxMaskEdit::repairForeignChange(const QString& t) {
     std::size_t cursor = cursorPosition();
-    const QString kept = qs(model_.filter(u16(t), &cursor));
-    setTextQuietly(kept);
+    setTextQuietly(qs(model_.repair(u16(t), &cursor)));
     setCursorPosition(int(cursor));
-    edited_ = true;
 }
 
 void TcxMaskEdit::beep() {
@@ -259,58 +170,17 @@ void TcxMaskEdit::beep() {
         QApplication::beep();
 }
 
-void TcxMaskEdit::handleKeyPress(QKeyEvent* event) {
-    const Qt::KeyboardModifiers mods = event->modifiers();
-    const int key = event->key();
+// --- keys -----------------------------------------------------------------------
 
-    // Keys that switch the page of a page control would carry the focus away.
-    const bool switchesPage =
-        ((mods & Qt::ControlModifier) && (key == Qt::Key_Tab || key == Qt::Key_Backtab)) ||
-        ((mods & (Qt::ControlModifier | Qt::AltModifier)) &&
-         (key == Qt::Key_PageUp || key == Qt::Key_PageDown));
-    if (switchesPage && wouldFailValidation()) {
-        rejectExit();
-        return;
-    }
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        if (wouldFailValidation()) rejectExit();
-        return;  // nothing else happens: no default button is clicked
-    }
-    if (key == Qt::Key_Escape && mods == Qt::NoModifier) {
-        if (!modifiedAfterEnter()) {
-            event->ignore();
-            return;
-        }
-        const State before = state();
-        commitEdit(before, entryText_, int(entryText_.size()));
-        edited_ = false;
-        return;
-    }
+void TcxMaskEdit::handleKeyPress(QKeyEvent* event) {
+    if (handleLeavingKey(event)) return;
     if (isReadOnly()) {
         QLineEdit::keyPressEvent(event);
         return;
     }
-    if (event->matches(QKeySequence::Undo)) return undo();
-    if (event->matches(QKeySequence::Redo)) return redo();
-    if (event->matches(QKeySequence::Paste)) return paste();
-    if (event->matches(QKeySequence::Cut)) return cut();
-    if (event->matches(QKeySequence::DeleteStartOfWord)) {
-        if (!hasSelectedText()) cursorWordBackward(true);
-        return del();
-    }
-    if (event->matches(QKeySequence::DeleteEndOfWord)) {
-        if (!hasSelectedText()) cursorWordForward(true);
-        return del();
-    }
-    if (event->matches(QKeySequence::DeleteEndOfLine)) {
-        return removeRange(hasSelectedText() ? selectionStart() : cursorPosition(),
-                           int(text().size()));
-    }
-    if (event->matches(QKeySequence::DeleteCompleteLine)) return removeRange(0, int(text().size()));
-    if (key == Qt::Key_Backspace && !(mods & ~(Qt::ShiftModifier | Qt::KeypadModifier)))
-        return backspace();
-    if (key == Qt::Key_Delete && !(mods & ~Qt::KeypadModifier)) return del();
+    if (handleEditingKey(event)) return;
 
+    const Qt::KeyboardModifiers mods = event->modifiers();
     const QString typed = event->text();
     const bool control = (mods & (Qt::ControlModifier | Qt::MetaModifier)) &&
                          !((mods & Qt::ControlModifier) && (mods & Qt::AltModifier));
@@ -322,93 +192,82 @@ void TcxMaskEdit::handleKeyPress(QKeyEvent* event) {
         if (!insertChars(typed)) beep();
         return;
     }
+    // Moving, selecting, copying.
+    passKeyToQt(event);
+}
 
-    // Moving, selecting, copying: Qt's own handling. Should any other key change the
-    // text, it is brought back within the mask and recorded as the user's change.
+bool TcxMaskEdit::handleLeavingKey(QKeyEvent* event) {
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    const int key = event->key();
+    // Keys that switch the page of a page control would carry the focus away.
+    const bool switchesPage =
+        ((mods & Qt::ControlModifier) && (key == Qt::Key_Tab || key == Qt::Key_Backtab)) ||
+        ((mods & (Qt::ControlModifier | Qt::AltModifier)) &&
+         (key == Qt::Key_PageUp || key == Qt::Key_PageDown));
+    if (switchesPage && wouldFailValidation()) {
+        rejectExit();
+        return true;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (wouldFailValidation()) rejectExit();
+        return true;  // nothing else happens: no default button is clicked
+    }
+    if (key == Qt::Key_Escape && mods == Qt::NoModifier) {
+        if (!modifiedAfterEnter()) {
+            event->ignore();
+            return true;
+        }
+        const State before = state();
+        apply(before, model_.entryText());
+        model_.revert();
+        return true;
+    }
+    return false;
+}
+
+bool TcxMaskEdit::handleEditingKey(QKeyEvent* event) {
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    const int key = event->key();
+    if (event->matches(QKeySequence::Undo)) undo();
+    else if (event->matches(QKeySequence::Redo)) redo();
+    else if (event->matches(QKeySequence::Paste)) paste();
+    else if (event->matches(QKeySequence::Cut)) cut();
+    else if (event->matches(QKeySequence::DeleteStartOfWord)) {
+        if (!hasSelectedText()) cursorWordBackward(true);
+        del();
+    } else if (event->matches(QKeySequence::DeleteEndOfWord)) {
+        if (!hasSelectedText()) cursorWordForward(true);
+        del();
+    } else if (event->matches(QKeySequence::DeleteEndOfLine))
+        removeRange(hasSelectedText() ? selectionStart() : cursorPosition(), int(text().size()));
+    else if (event->matches(QKeySequence::DeleteCompleteLine))
+        removeRange(0, int(text().size()));
+    else if (key == Qt::Key_Backspace && !(mods & ~(Qt::ShiftModifier | Qt::KeypadModifier)))
+        backspace();
+    else if (key == Qt::Key_Delete && !(mods & ~Qt::KeypadModifier))
+        del();
+    else
+        return false;
+    return true;
+}
+
+void TcxMaskEdit::passKeyToQt(QKeyEvent* event) {
     const State before = state();
     quiet_ = true;
     QLineEdit::keyPressEvent(event);
     quiet_ = false;
     const QString after = text();
-    if (after != before.text) {
-        std::size_t cursor = cursorPosition();
-        const QString kept = qs(model_.filter(u16(after), &cursor));
-        setTextQuietly(before.text);
-        commitEdit(before, kept, int(cursor));
-    }
+    if (after == qs(before.text)) return;
+    std::size_t cursor = cursorPosition();
+    const std::u16string kept = model_.mask().filter(u16(after), &cursor);
+    setTextQuietly(qs(before.text));
+    apply(before, engine::MaskedText::Change{kept, int(cursor)});
 }
 
 void TcxMaskEdit::handleInputMethod(QInputMethodEvent* event) {
     // Composition is off; a committed string still goes through the mask.
     if (!isReadOnly() && !event->commitString().isEmpty() && !insertChars(event->commitString()))
         beep();
-    event->accept();
-}
-
-void TcxMaskEdit::handleContextMenu(QContextMenuEvent* event) {
-    // Qt's standard menu calls QLineEdit's own slots; this one calls the field's.
-    auto* menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    const bool editable = !isReadOnly();
-    const bool selected = hasSelectedText();
-    auto add = [&](const char* text, QKeySequence::StandardKey key, bool enabled, auto slot) {
-        QAction* action = menu->addAction(QLineEdit::tr(text));
-        action->setShortcut(key);
-        action->setEnabled(enabled);
-        connect(action, &QAction::triggered, this, [slot] { platform::guarded(slot); });
-    };
-    add("&Undo", QKeySequence::Undo, editable && isUndoAvailable(), [this] { undo(); });
-    add("&Redo", QKeySequence::Redo, editable && isRedoAvailable(), [this] { redo(); });
-    menu->addSeparator();
-    add("Cu&t", QKeySequence::Cut, editable && selected, [this] { cut(); });
-    add("&Copy", QKeySequence::Copy, selected, [this] { copy(); });
-    add("&Paste", QKeySequence::Paste,
-        editable && !QGuiApplication::clipboard()->text().isEmpty(), [this] { paste(); });
-    add("Delete", QKeySequence::UnknownKey, editable && selected, [this] { del(); });
-    menu->addSeparator();
-    add("Select All", QKeySequence::SelectAll, !text().isEmpty(), [this] { selectAll(); });
-    menu->popup(event->globalPos());
-}
-
-void TcxMaskEdit::handleMouseRelease(QMouseEvent* event) {
-    // The X11 middle-button paste, through the mask.
-    if (event->button() == Qt::MiddleButton && !isReadOnly() &&
-        QGuiApplication::clipboard()->supportsSelection()) {
-        deselect();
-        setCursorPosition(cursorPositionAt(event->position().toPoint()));
-        insert(QGuiApplication::clipboard()->text(QClipboard::Selection));
-        event->accept();
-        return;
-    }
-    QLineEdit::mouseReleaseEvent(event);
-}
-
-// Text is dropped only into the field that has the focus: a drop elsewhere would
-// change a field the user has not entered, bypassing its validation.
-void TcxMaskEdit::handleDragEnter(QDragEnterEvent* event) {
-    if (hasFocus() && !isReadOnly() && event->mimeData()->hasText())
-        QLineEdit::dragEnterEvent(event);
-    else
-        event->ignore();
-}
-
-void TcxMaskEdit::handleDragMove(QDragMoveEvent* event) {
-    if (hasFocus() && !isReadOnly() && event->mimeData()->hasText())
-        QLineEdit::dragMoveEvent(event);
-    else
-        event->ignore();
-}
-
-void TcxMaskEdit::handleDrop(QDropEvent* event) {
-    if (!hasFocus() || isReadOnly() || !event->mimeData()->hasText()) {
-        event->ignore();
-        return;
-    }
-    const int at = cursorPositionAt(event->position().toPoint());
-    deselect();
-    setCursorPosition(at);
-    insert(event->mimeData()->text());
-    event->setDropAction(Qt::CopyAction);
     event->accept();
 }
 
@@ -426,8 +285,7 @@ bool staysInField(Qt::FocusReason reason) {
 void TcxMaskEdit::handleFocusIn(QFocusEvent* event) {
     if (!reclaiming_ && !(entered_ && staysInField(event->reason()))) {
         entered_ = true;
-        edited_ = false;
-        entryText_ = text();
+        model_.enter(u16(text()));
     }
     QLineEdit::focusInEvent(event);
 }
@@ -481,56 +339,4 @@ void TcxMaskEdit::rejectExit() {
             });
         },
         Qt::QueuedConnection);
-}
-
-bool TcxMaskEdit::applicationFilter(QObject* receiver, QEvent* event) {
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-        swallowedPressWindow = nullptr;
-        TcxMaskEdit* field = failingFieldFor(receiver);
-        if (!field) return false;
-        auto* w = static_cast<QWidget*>(receiver);
-        const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
-        QWidget* target = pressFocusTarget(w, pos, Qt::ClickFocus);
-        if ((target && target != field) || pressSwitchesPage(w, pos)) {
-            // The press would move the focus: it is lost, with its release, and the
-            // error is shown once the press has been dealt with.
-            swallowedPressWindow = w->window();
-            field->rejectExit();
-            return true;
-        }
-        return false;
-    }
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseMove:
-        if (swallowedPressWindow && receiver->isWidgetType() &&
-            static_cast<QWidget*>(receiver)->window() == swallowedPressWindow) {
-            if (event->type() == QEvent::MouseButtonRelease) {
-                if (static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton)
-                    swallowedPressWindow = nullptr;
-                return true;
-            }
-            return static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton;
-        }
-        return false;
-    case QEvent::Wheel: {
-        // A wheel over a control that takes the focus by the wheel does nothing.
-        TcxMaskEdit* field = failingFieldFor(receiver);
-        if (!field) return false;
-        QWidget* target = pressFocusTarget(static_cast<QWidget*>(receiver),
-                                           static_cast<QWheelEvent*>(event)->position().toPoint(),
-                                           Qt::WheelFocus);
-        return target && target != field;
-    }
-    case QEvent::Shortcut: {
-        // A mnemonic of a button or a label's buddy moves the focus there.
-        TcxMaskEdit* field = failingFieldFor(receiver);
-        if (!field) return false;
-        field->rejectExit();
-        return true;
-    }
-    default:
-        return false;
-    }
 }

@@ -2,34 +2,33 @@
 // Masked field: a single-line edit whose text is always the beginning of a text
 // matching its regular-expression mask, validated when the user leaves it.
 //
-// Every change the user makes goes through the mask: a typed character goes in only
-// when the text before the cursor followed by it can still become complete and the
-// text after the cursor can still follow it (typing never drops what stands behind
-// the cursor); pasted or dropped text goes in character by character, each one that
-// cannot go in so being left out; after a deletion the characters behind the cursor
-// that can no longer follow are removed. The field keeps its own undo history of whole texts, so undo and redo only
-// ever bring back texts the mask admitted.
+// Every change the user makes goes through the mask, as the field's editing model
+// (engine::MaskedText) rules it: typing, pasting and dropping, deleting, undo and
+// redo. This class maps keys, the mouse, the clipboard and the focus onto that model
+// and leaves cursor movement, selection and painting to QLineEdit.
 
 #include <QLineEdit>
-#include <QList>
 #include <functional>
+#include <optional>
 
-#include "platform/application.h"
-#include "platform/maskmodel.h"
+#include "platform/events.h"
+#include "platform/fieldexit.h"
+#include "engine/maskedtext.h"
 
 enum TcxEditMaskKind { emkStandard, emkRegExpr, emkRegExprEx };
 
-class TcxMaskEdit : public QLineEdit {
+class TcxMaskEdit : public QLineEdit, public platform::ValidatedOnExit {
     Q_OBJECT
 public:
     TcxMaskEdit(QWidget* parent, const QString& name);
 
+    // Stored only: every mask is read as a regular expression (emkRegExpr).
     void setMaskKind(TcxEditMaskKind kind);
     TcxEditMaskKind maskKind() const { return kind_; }
     // Setting the mask passes the current text through it, as assigned text.
     void setEditMask(const QString& mask);
     QString editMask() const { return mask_; }
-    const platform::MaskModel& maskModel() const { return model_; }
+    const engine::MaskModel& maskModel() const { return model_.mask(); }
     void setBeepOnError(bool beep);
     bool beepOnError() const { return beepOnError_; }
     // The hint, shown as a tooltip.
@@ -45,7 +44,10 @@ public:
     bool modifiedAfterEnter() const;
     // Whether leaving the field now would fail its validation: the text was changed
     // by the user and is neither empty nor complete.
-    bool wouldFailValidation() const;
+    bool wouldFailValidation() const override;
+    // The validation error: focus stays, whole text selected, beep, error box (queued
+    // so that no modal box runs inside the event that tried to move the focus).
+    void rejectExit() override;
 
     // The editing operations, through the mask (they hide QLineEdit's own).
     void undo();
@@ -55,15 +57,11 @@ public:
     void insert(const QString& text);
     void del();
     void backspace();
-    bool isUndoAvailable() const { return !undo_.isEmpty(); }
-    bool isRedoAvailable() const { return !redo_.isEmpty(); }
+    bool isUndoAvailable() const { return model_.canUndo(); }
+    bool isRedoAvailable() const { return model_.canRedo(); }
 
     // Raised when the focus leaves the field (after a successful validation).
     TNotifyEvent OnExit;
-
-    // Called by the application object before Qt sees an event: lets the focused
-    // field refuse to give the focus away (returns true when the event is consumed).
-    static bool applicationFilter(QObject* receiver, QEvent* event);
 
     // The sound of a refused key or a failed validation. Empty: the system beep.
     // Tests set it to count beeps.
@@ -104,40 +102,36 @@ private:
     void handleDragMove(QDragMoveEvent* event);
     void handleDrop(QDropEvent* event);
 
-    struct State {
-        QString text;
-        int cursor = 0;
-        int selectionStart = -1;
-        int selectionLength = 0;
-    };
+    // Keys that would leave the field or that the field answers itself (Enter, Esc,
+    // the keys that switch pages). True when the key has been dealt with.
+    bool handleLeavingKey(QKeyEvent* event);
+    // The editing shortcuts, through the mask. True when the key was one of them.
+    bool handleEditingKey(QKeyEvent* event);
+    // Qt's own handling of any other key; a change of the text it makes is brought
+    // back within the mask and recorded as the user's.
+    void passKeyToQt(QKeyEvent* event);
+
+    using State = engine::MaskedText::State;
     State state() const;
     void restore(const State& state);
-    // Puts in `chars` at the cursor (over the selection), each one that can follow
-    // the text before it and be followed by the rest. False when one was left out.
+    // Puts in `chars` at the cursor (over the selection). False when one was left out.
     bool insertChars(const QString& chars);
     // Removes [from, to) and what can then no longer follow.
     void removeRange(int from, int to);
     void removeSelectionOr(int from, int to);
-    // Records a user's change from `before` to `text` with the cursor at `cursor`.
-    void commitEdit(const State& before, const QString& text, int cursor);
+    // Shows a change of the user's from `before` and records it.
+    void apply(const State& before, const std::optional<engine::MaskedText::Change>& change);
     void setTextQuietly(const QString& text);
     void repairForeignChange(const QString& text);
     void beep();
-    // The validation error: focus stays, whole text selected, beep, error box (queued
-    // so that no modal box runs inside the event that tried to move the focus).
-    void rejectExit();
 
     QString mask_;
-    platform::MaskModel model_;
+    engine::MaskedText model_;
     TcxEditMaskKind kind_ = emkRegExpr;
     bool beepOnError_ = false;
 
     bool entered_ = false;     // has received the focus and not left since
-    bool edited_ = false;      // the user changed something since entering
     bool reclaiming_ = false;  // taking the focus back after a failed exit
     bool errorPending_ = false;
     bool quiet_ = false;       // the field itself is setting the text
-    QString entryText_;
-    QList<State> undo_;
-    QList<State> redo_;
 };

@@ -8,6 +8,6 @@ if(UNIX)
   add_dependencies(cli_ips_test kontrolni-broj-cli)
 endif()
 
-# The command's formats against the masked fields' own mask model.
+# The command's formats against the masked fields' own mask model (in the engine: no Qt).
 kb_add_gtest(cli_formats_test cli/formats_test.cpp)
-target_link_libraries(cli_formats_test PRIVATE kb_cli kb_platform)
+target_link_libraries(cli_formats_test PRIVATE kb_cli)

@@ -7,6 +7,10 @@ kb_add_gtest(engine_test
 )
 target_link_libraries(engine_test PRIVATE engine)
 
+# The mask language of the masked fields, and their editing model.
+kb_add_gtest(maskmodel_test engine/maskmodel_test.cpp engine/maskedtext_test.cpp)
+target_link_libraries(maskmodel_test PRIVATE engine)
+
 # Allocations counted while the rules run: a program of its own, as it replaces the
 # global operator new.
 kb_add_gtest(engine_alloc_test engine/checkdigits_alloc_test.cpp)

@@ -1,47 +1,16 @@
 #include "ui/uProvera.h"
 
-#include <algorithm>
-
 #include "engine/checkdigits.h"
+#include "engine/fields.h"
 #include "engine/widening.h"
+#include "platform/u16text.h"
+#include "ui/builders.h"
 
 TfrmProvera* frmProvera = nullptr;
 
 namespace {
-
-// A masked field as the window defines it: regular-expression mask, a beep for a
-// refused key, the hint as tooltip, the field font (from the control itself) and a
-// height that follows that font. Screen readers name it by `label`, the label above
-// it, and read the hint as its description.
-TcxMaskEdit* maskedField(QWidget* sheet, const QString& name, const QString& mask,
-                         const QString& hint, int left, int top, int width,
-                         Qt::Alignment alignment, TcxLabel* label) {
-    auto* field = new TcxMaskEdit(sheet, name);
-    field->setMaskKind(emkRegExpr);
-    field->setEditMask(mask);
-    field->setBeepOnError(true);
-    field->setHint(hint);
-    field->setAlignment(alignment | Qt::AlignVCenter);
-    field->setGeometry(left, top, width, field->sizeHint().height());
-    platform::labelFor(label, field);
-    return field;
-}
-
-// A plain label of the designed size; where this system's Tahoma sets the caption a
-// few pixels wider than the designer's did, the label widens rather than cut it off.
-void placeLabel(TLabel* label, int left, int top, int width, int height) {
-    label->setGeometry(left, top, std::max(width, label->sizeHint().width()), height);
-}
-
-TButton* checkButton(QWidget* sheet, const QString& name, int left, int top) {
-    auto* button = new TButton(sheet, name, QStringLiteral("Proveri"));
-    button->setGeometry(left, top, 75, 25);
-    return button;
-}
-
-// Text of the masked field as the rules want it.
-std::u16string u16(const QString& text) { return text.toStdU16String(); }
-
+using platform::qs;
+using platform::u16;
 }  // namespace
 
 TfrmProvera::TfrmProvera() : TForm(QStringLiteral("frmProvera")) {
@@ -54,74 +23,15 @@ TfrmProvera::TfrmProvera() : TForm(QStringLiteral("frmProvera")) {
 
 void TfrmProvera::createControls() {
     QWidget* area = client();
-
-    Button1 = new TButton(area, QStringLiteral("Button1"), QStringLiteral("Kraj provere"));
-    Button1->setGeometry(40, 175, 322, 41);
-
+    Button1 = ui::button(area, QStringLiteral("Button1"), QStringLiteral("Kraj provere"),
+                         {40, 175, 322, 41});
     cxPageControl1 = new TcxPageControl(area, QStringLiteral("cxPageControl1"));
     cxPageControl1->setGeometry(0, 0, 408, 165);
-    cxTabSheet1 = new TcxTabSheet(QStringLiteral("cxTabSheet1"), QStringLiteral("Provera JMBG"));
-    cxTabSheet2 = new TcxTabSheet(QStringLiteral("cxTabSheet2"), QStringLiteral("Provera PIB"));
-    cxTabSheet3 = new TcxTabSheet(QStringLiteral("cxTabSheet3"), QStringLiteral("Provera ŽR"));
-    cxTabSheet4 = new TcxTabSheet(QStringLiteral("cxTabSheet4"), QStringLiteral("Provera KB"));
-    cxPageControl1->addSheet(cxTabSheet1);
-    cxPageControl1->addSheet(cxTabSheet2);
-    cxPageControl1->addSheet(cxTabSheet3);
-    cxPageControl1->addSheet(cxTabSheet4);
-
-    // JMBG
-    cxLabel1 = new TcxLabel(cxTabSheet1, QStringLiteral("cxLabel1"),
-                            QStringLiteral("Provera ispravnosti JMBG"));
-    cxLabel1->move(48, 33);
-    cxme_jmbg = maskedField(cxTabSheet1, QStringLiteral("cxme_jmbg"),
-                            QStringLiteral("\\d\\d\\d\\d\\d\\d\\d\\d\\d\\d\\d\\d\\d"),
-                            QStringLiteral("Unesite JMBG za proveru"), 48, 56, 161,
-                            Qt::AlignRight, cxLabel1);
-    bJMBG = checkButton(cxTabSheet1, QStringLiteral("bJMBG"), 267, 64);
-    Label1 = new TLabel(cxTabSheet1, QStringLiteral("Label1"),
-                        QStringLiteral("Unesite matični broj za proveru - 13 cifara"));
-    placeLabel(Label1, 48, 104, 201, 13);
-
-    // PIB
-    cxLabel3 = new TcxLabel(cxTabSheet2, QStringLiteral("cxLabel3"),
-                            QStringLiteral("Provera ispravnosti PIB-a"));
-    cxLabel3->move(56, 40);
-    cxme_pib = maskedField(cxTabSheet2, QStringLiteral("cxme_pib"),
-                           QStringLiteral("\\d\\d\\d\\d\\d\\d\\d\\d\\d"),
-                           QStringLiteral("Unesite PIB za proveru"), 72, 63, 110,
-                           Qt::AlignRight, cxLabel3);
-    bPIB = checkButton(cxTabSheet2, QStringLiteral("bPIB"), 271, 71);
-    Label2 = new TLabel(cxTabSheet2, QStringLiteral("Label2"),
-                        QStringLiteral("Unesite PIB za proveru - 9 cifara"));
-    placeLabel(Label2, 24, 112, 156, 13);
-
-    // Bank account: 3-digit bank, up to 13 middle digits, 2 control digits.
-    cxLabel4 = new TcxLabel(cxTabSheet3, QStringLiteral("cxLabel4"),
-                            QStringLiteral("Provera ispravnosti žiro-računa"));
-    cxLabel4->move(21, 39);
-    cxme_ZR = maskedField(
-        cxTabSheet3, QStringLiteral("cxme_ZR"),
-        QStringLiteral("\\d\\d\\d -(\\d)?(\\d)?(\\d)?(\\d)?(\\d)?(\\d)?(\\d)?(\\d)?(\\d)?"
-                       "(\\d)?(\\d)?(\\d)?(\\d)? - \\d\\d"),
-        QStringLiteral("Unesite žiro račun u formatu 000-0000000000000-00"), 21, 62, 229,
-        Qt::AlignLeft, cxLabel4);
-    bZR = checkButton(cxTabSheet3, QStringLiteral("bZR"), 284, 69);
-
-    // Model-97 reference: the model is shown by the label, only the check digits
-    // and the body are typed.
-    cxLabel2 = new TcxLabel(cxTabSheet4, QStringLiteral("cxLabel2"),
-                            QStringLiteral("Provera ispravnosti kontrolnog broja"));
-    cxLabel2->move(21, 31);
-    cxLabel5 = new TcxLabel(cxTabSheet4, QStringLiteral("cxLabel5"), QStringLiteral("97-"));
-    cxLabel5->setFont(platform::fieldFont());
-    cxLabel5->move(21, 54);
-    cxme_mod97 = maskedField(
-        cxTabSheet4, QStringLiteral("cxme_mod97"),
-        QStringLiteral("\\d\\d(-)? (\\d)? (\\d)? (\\d)? (\\d)? (\\d)? (\\d)? (\\d)? (\\d)? "
-                       "(\\d)? (\\d)? (\\d)? (\\d)? (\\d)? (\\d)? (\\d)?"),
-        QStringLiteral("Unesite poziv na broj koji želite da proverite"), 61, 54, 193,
-        Qt::AlignLeft, cxLabel2);
-    bm97 = checkButton(cxTabSheet4, QStringLiteral("bm97"), 284, 60);
+    cxTabSheet1 = ui::page(cxPageControl1, QStringLiteral("cxTabSheet1"), QStringLiteral("Provera JMBG"));
+    cxTabSheet2 = ui::page(cxPageControl1, QStringLiteral("cxTabSheet2"), QStringLiteral("Provera PIB"));
+    cxTabSheet3 = ui::page(cxPageControl1, QStringLiteral("cxTabSheet3"), QStringLiteral("Provera ŽR"));
+    cxTabSheet4 = ui::page(cxPageControl1, QStringLiteral("cxTabSheet4"), QStringLiteral("Provera KB"));
+    createPages();
 
     cxPageControl1->setActivePage(cxTabSheet1);
     platform::setTabOrder({Button1, cxPageControl1, cxme_jmbg, bJMBG, cxme_pib, bPIB, cxme_ZR,
@@ -129,13 +39,82 @@ void TfrmProvera::createControls() {
     // The first control in keyboard order has the focus when the window first opens.
     Button1->setFocus();
 
-    OnShow = [this](QObject* s) { FormShow(s); };
-    bJMBG->OnClick = [this](QObject* s) { bJMBGClick(s); };
-    bPIB->OnClick = [this](QObject* s) { bPIBClick(s); };
-    bZR->OnClick = [this](QObject* s) { bZRClick(s); };
-    bm97->OnClick = [this](QObject* s) { bm97Click(s); };
-    cxme_ZR->OnExit = [this](QObject* s) { cxme_ZRExit(s); };
-    Button1->OnClick = [this](QObject* s) { Button1Click(s); };
+    using ui::handler;
+    OnShow = handler(this, &TfrmProvera::FormShow);
+    bJMBG->OnClick = handler(this, &TfrmProvera::bJMBGClick);
+    bPIB->OnClick = handler(this, &TfrmProvera::bPIBClick);
+    bZR->OnClick = handler(this, &TfrmProvera::bZRClick);
+    bm97->OnClick = handler(this, &TfrmProvera::bm97Click);
+    cxme_ZR->OnExit = handler(this, &TfrmProvera::cxme_ZRExit);
+    Button1->OnClick = handler(this, &TfrmProvera::Button1Click);
+}
+
+// The controls every page has: a heading that names the field, the field below it and
+// "Proveri" beside it.
+struct TfrmProvera::CheckPage {
+    TcxTabSheet* sheet;
+    QString headingName, heading;
+    QPoint headingAt;
+    QString fieldName;
+    ui::FieldSpec field;
+    QString buttonName;
+    QPoint buttonAt;
+};
+
+void TfrmProvera::createCheckPage(const CheckPage& page, TcxLabel*& heading, TcxMaskEdit*& field,
+                                  TButton*& button) {
+    heading = ui::label(page.sheet, page.headingName, page.heading, page.headingAt.x(),
+                        page.headingAt.y());
+    ui::FieldSpec spec = page.field;
+    spec.label = heading;
+    field = ui::maskedField(page.sheet, page.fieldName, spec);
+    button = ui::button(page.sheet, page.buttonName, QStringLiteral("Proveri"),
+                        {page.buttonAt, QSize(75, 25)});
+}
+
+void TfrmProvera::createPages() {
+    createCheckPage({cxTabSheet1, QStringLiteral("cxLabel1"), QStringLiteral("Provera ispravnosti JMBG"),
+                     {48, 33}, QStringLiteral("cxme_jmbg"),
+                     {.mask = engine::kMaskaJmbg, .left = 48, .top = 56, .width = 161,
+                      .hint = QStringLiteral("Unesite JMBG za proveru")},
+                     QStringLiteral("bJMBG"), {267, 64}},
+                    cxLabel1, cxme_jmbg, bJMBG);
+    Label1 = ui::plainLabel(cxTabSheet1, QStringLiteral("Label1"),
+                            QStringLiteral("Unesite matični broj za proveru - 13 cifara"),
+                            {48, 104, 201, 13});
+
+    createCheckPage({cxTabSheet2, QStringLiteral("cxLabel3"), QStringLiteral("Provera ispravnosti PIB-a"),
+                     {56, 40}, QStringLiteral("cxme_pib"),
+                     {.mask = engine::kMaskaPib, .left = 72, .top = 63, .width = 110,
+                      .hint = QStringLiteral("Unesite PIB za proveru")},
+                     QStringLiteral("bPIB"), {271, 71}},
+                    cxLabel3, cxme_pib, bPIB);
+    Label2 = ui::plainLabel(cxTabSheet2, QStringLiteral("Label2"),
+                            QStringLiteral("Unesite PIB za proveru - 9 cifara"), {24, 112, 156, 13});
+
+    // Bank account: 3-digit bank, up to 13 middle digits, 2 control digits.
+    createCheckPage({cxTabSheet3, QStringLiteral("cxLabel4"),
+                     QStringLiteral("Provera ispravnosti žiro-računa"), {21, 39},
+                     QStringLiteral("cxme_ZR"),
+                     {.mask = engine::kMaskaRacun, .left = 21, .top = 62, .width = 229,
+                      .alignment = Qt::AlignLeft,
+                      .hint = QStringLiteral("Unesite žiro račun u formatu 000-0000000000000-00")},
+                     QStringLiteral("bZR"), {284, 69}},
+                    cxLabel4, cxme_ZR, bZR);
+
+    // Model-97 reference: the model is shown by a label, only the check digits and the
+    // body are typed.
+    createCheckPage({cxTabSheet4, QStringLiteral("cxLabel2"),
+                     QStringLiteral("Provera ispravnosti kontrolnog broja"), {21, 31},
+                     QStringLiteral("cxme_mod97"),
+                     {.mask = engine::kMaskaPoziv, .left = 61, .top = 54, .width = 193,
+                      .alignment = Qt::AlignLeft,
+                      .hint = QStringLiteral("Unesite poziv na broj koji želite da proverite")},
+                     QStringLiteral("bm97"), {284, 60}},
+                    cxLabel2, cxme_mod97, bm97);
+    cxLabel5 = new TcxLabel(cxTabSheet4, QStringLiteral("cxLabel5"), QStringLiteral("97-"));
+    cxLabel5->setFont(platform::fieldFont());
+    cxLabel5->move(21, 54);
 }
 
 void TfrmProvera::FormShow(QObject*) {
@@ -145,32 +124,14 @@ void TfrmProvera::FormShow(QObject*) {
     cxme_mod97->setText(QString());
 }
 
-void TfrmProvera::bJMBGClick(QObject*) {
-    if (jmbg(cxme_jmbg->text()))
-        MessageDlg(QStringLiteral("Ispravan JMBG"), mtInformation);
-    else
-        MessageDlg(QStringLiteral("Neispravan JMBG"), mtError);
-}
+void TfrmProvera::bJMBGClick(QObject*) { ui::announce(jmbg(cxme_jmbg->text()), QStringLiteral("JMBG")); }
 
-void TfrmProvera::bPIBClick(QObject*) {
-    if (kbpib(cxme_pib->text()))
-        MessageDlg(QStringLiteral("Ispravan PIB"), mtInformation);
-    else
-        MessageDlg(QStringLiteral("Neispravan PIB"), mtError);
-}
+void TfrmProvera::bPIBClick(QObject*) { ui::announce(kbpib(cxme_pib->text()), QStringLiteral("PIB")); }
 
-void TfrmProvera::bZRClick(QObject*) {
-    if (kbzr(cxme_ZR->text()))
-        MessageDlg(QStringLiteral("Ispravan račun"), mtInformation);
-    else
-        MessageDlg(QStringLiteral("Neispravan račun"), mtError);
-}
+void TfrmProvera::bZRClick(QObject*) { ui::announce(kbzr(cxme_ZR->text()), QStringLiteral("račun")); }
 
 void TfrmProvera::bm97Click(QObject*) {
-    if (mod97(cxme_mod97->text()))
-        MessageDlg(QStringLiteral("Ispravan Kontrolni broj"), mtInformation);
-    else
-        MessageDlg(QStringLiteral("Neispravan Kontrolni broj"), mtError);
+    ui::announce(mod97(cxme_mod97->text()), QStringLiteral("Kontrolni broj"));
 }
 
 // Rewrites the account number into its full form 000-0000000000000-00, so that the
@@ -179,7 +140,7 @@ void TfrmProvera::bm97Click(QObject*) {
 void TfrmProvera::cxme_ZRExit(QObject*) {
     const QString t = cxme_ZR->text();
     if (t.size() >= 20) return;
-    cxme_ZR->setText(QString::fromStdU16String(engine::prosiriRacun(u16(t))));
+    cxme_ZR->setText(qs(engine::prosiriRacun(u16(t))));
 }
 
 void TfrmProvera::Button1Click(QObject*) { Close(); }

@@ -49,8 +49,13 @@ public:
     bool kbpib(const QString& pib);
 
 private:
-    // The controls, their settings and events, made when the window is first shown.
+    // The controls, their settings and events, made when the window is first shown;
+    // each page's controls by a function of their own.
     void createControls();
+    void createPages();
+    struct CheckPage;
+    void createCheckPage(const CheckPage& page, TcxLabel*& heading, TcxMaskEdit*& field,
+                         TButton*& button);
 };
 
 extern TfrmProvera* frmProvera;

@@ -1,81 +1,70 @@
 #include "ui/uRacun.h"
 
+#include <iterator>
+
 #include "engine/checkdigits.h"
+#include "engine/fields.h"
 #include "engine/references.h"
 #include "engine/widening.h"
+#include "platform/u16text.h"
+#include "ui/builders.h"
 
 Tfrmracun* frmracun = nullptr;
 
 namespace {
 
-const QString kResultInitial = QStringLiteral("97 - ");
-const QString kCaseMask = QStringLiteral("(\\d)?(\\d)?(\\d)?(\\d)?(\\d)?");
-const QString kYearMask = QStringLiteral("(\\d)?(\\d)?");
+using platform::qs;
+using platform::u16;
 
-// Municipalities of the department, by their position in cxcb_grad.
-struct Municipality {
-    int index;
-    const engine::Opstina* opstina;
-};
-constexpr Municipality kMunicipalities[] = {
-    {1, &engine::kSarovik},
-    {2, &engine::kDun},
-};
+// A field's initial text: as many zeros as it holds digits.
+QString zeros(int width) { return QString(width, QLatin1Char('0')); }
 
-std::u16string u16(const QString& text) { return text.toStdU16String(); }
-QString qs(const std::u16string& text) { return QString::fromStdU16String(text); }
+// The municipality at position `index` of cxcb_grad (engine::kOpstine after the
+// placeholder), or null.
+const engine::Opstina* municipalityAt(int index) {
+    const int count = int(std::size(engine::kOpstine));
+    return index >= 1 && index <= count ? engine::kOpstine[index - 1] : nullptr;
+}
+
+// The judges as cxcb_sudija lists them, after its placeholder: a judge's number is
+// the position in this list.
+constexpr const char* kJudgeItems[] = {
+    "Sudija",
+    "01 - Jovan Marković",
+    "02 - Milica Petrović",
+    "03 - Dragan Nikolić",
+    "04 - Snežana Jovanović",
+    "05 - ",
+    "06 - Nenad Stojanović",
+    "07 - Vesna Ilić",
+    "08 - Zoran Pavlović",
+    "09 - ",
+    "10 - Ljiljana Đorđević",
+    "11 - Goran Stanković",
+    "12 - Marija Kostić",
+};
+static_assert(std::size(kJudgeItems) == std::size_t(engine::kBrojSudija) + 1);
+
+QStringList judgeItems() {
+    QStringList items;
+    for (const char* item : kJudgeItems) items << QString::fromUtf8(item);
+    return items;
+}
+
+// "026 - Sarovik": a municipality as cxcb_grad lists it.
+QString municipalityItem(const engine::Opstina& opstina) {
+    return qs(opstina.sifra) + QStringLiteral(" - ") + qs(opstina.naziv);
+}
 
 QString missingChoice(const QString& line) {
     return QStringLiteral("Greška !!!") + QChar(13) + line;
 }
 
-TcxMaskEdit* makeDigitField(QWidget* parent, const QString& name, const QString& mask,
-                            const QString& text, int left, int top, int width) {
-    auto* field = new TcxMaskEdit(parent, name);
-    field->setMaskKind(emkRegExpr);
-    field->setEditMask(mask);
-    field->setBeepOnError(false);
-    field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    field->setFont(platform::fieldFont());
-    field->setText(text);
-    field->setGeometry(left, top, width, field->sizeHint().height());
-    return field;
-}
-
-TcxTextEdit* makeResultField(QWidget* parent, const QString& name, int left, int top,
-                             int width) {
-    auto* field = new TcxTextEdit(parent, name);
-    field->setReadOnly(true);
-    field->setAlignment(Qt::AlignCenter);
-    field->setFont(platform::fieldFont());
-    field->setText(kResultInitial);
-    field->setGeometry(left, top, width, field->sizeHint().height());
-    return field;
-}
-
-TcxComboBox* makeCombo(QWidget* parent, const QString& name, const QStringList& items,
-                       int left, int top, int width) {
-    auto* combo = new TcxComboBox(parent, name);
-    combo->setFont(platform::fieldFont());
-    combo->setItems(items);
-    combo->setItemIndex(0);
-    combo->setGeometry(left, top, width, combo->sizeHint().height());
-    return combo;
-}
-
-TcxLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, int left,
-                    int top) {
-    auto* label = new TcxLabel(parent, name);
-    label->setCaption(caption);
-    label->move(left, top);
-    return label;
-}
-
-TButton* makeButton(QWidget* parent, const QString& name, const QString& caption, int left,
-                    int top, int width, int height) {
-    auto* button = new TButton(parent, name, caption);
-    button->setGeometry(left, top, width, height);
-    return button;
+// A field of digits that the calculation widens: right-aligned, no beep, full of
+// zeros until the clerk types.
+ui::FieldSpec digitField(std::u16string_view mask, int width, int left, int top, int fieldWidth) {
+    return {.mask = mask, .left = left, .top = top, .width = fieldWidth, .beepOnError = false,
+            .text = zeros(width)};
 }
 
 }  // namespace
@@ -90,101 +79,114 @@ Tfrmracun::Tfrmracun() : TForm(QStringLiteral("frmracun")) {
 
 void Tfrmracun::createControls() {
     QWidget* c = client();
-    Button1 = makeButton(c, QStringLiteral("Button1"), QStringLiteral("Kraj"), 16, 241, 436, 48);
+    Button1 = ui::button(c, QStringLiteral("Button1"), QStringLiteral("Kraj"), {16, 241, 436, 48});
     cxPageControl1 = new TcxPageControl(c, QStringLiteral("cxPageControl1"));
     cxPageControl1->setGeometry(0, 0, 477, 235);
 
     // Sheets are added before their controls are made, so that the controls size
     // themselves in the window's font.
-    cxTabSheet1 = new TcxTabSheet(QStringLiteral("cxTabSheet1"), QStringLiteral("Račun KB Kalnor"));
-    cxTabSheet2 = new TcxTabSheet(QStringLiteral("cxTabSheet2"),
-                                  QStringLiteral("Račun KB Dun - Sarovik"));
-    cxTabSheet3 = new TcxTabSheet(QStringLiteral("cxTabSheet3"), QStringLiteral("Račun KB "));
-    cxPageControl1->addSheet(cxTabSheet1);
-    cxPageControl1->addSheet(cxTabSheet2);
-    cxPageControl1->addSheet(cxTabSheet3);
+    cxTabSheet1 = ui::page(cxPageControl1, QStringLiteral("cxTabSheet1"), QStringLiteral("Račun KB Kalnor"));
+    cxTabSheet2 = ui::page(cxPageControl1, QStringLiteral("cxTabSheet2"),
+                           QStringLiteral("Račun KB Dun - Sarovik"));
+    cxTabSheet3 = ui::page(cxPageControl1, QStringLiteral("cxTabSheet3"), QStringLiteral("Račun KB "));
+    createSudPage();
+    createOdeljenjePage();
+    createSlobodanPage();
+    describeForScreenReaders();
 
-    // Court tab. The judge number is the position in this list.
+    // Keyboard order: the window's own controls, then each tab's in its own order.
+    platform::setTabOrder({Button1, cxPageControl1,
+                           cxcb_sudija, cxme_Predmet, cxme_god, cxTx_rez_kn, bRacunajKN,
+                           cxme_predmet_dun, cxme_god_dun, bracunajdun, cxTx_rez_dun, cxcb_grad,
+                           cxme_broj, cxTx_rez, bIzracunaj});
+    cxPageControl1->setActivePage(cxTabSheet1);
+
+    using ui::handler;
+    Button1->OnClick = handler(this, &Tfrmracun::Button1Click);
+    bRacunajKN->OnClick = handler(this, &Tfrmracun::bRacunajKNClick);
+    bracunajdun->OnClick = handler(this, &Tfrmracun::bracunajdunClick);
+    bIzracunaj->OnClick = handler(this, &Tfrmracun::bIzracunajClick);
+    cxme_Predmet->OnExit = handler(this, &Tfrmracun::cxme_predmet_dunExit);
+    cxme_predmet_dun->OnExit = handler(this, &Tfrmracun::cxme_predmet_dunExit);
+    cxme_god->OnExit = handler(this, &Tfrmracun::cxme_god_dunExit);
+    cxme_god_dun->OnExit = handler(this, &Tfrmracun::cxme_god_dunExit);
+}
+
+// Court tab. The judge number is the position in the list.
+void Tfrmracun::createSudPage() {
     QWidget* s = cxTabSheet1;
-    cxLabel1 = makeLabel(s, QStringLiteral("cxLabel1"), QStringLiteral("Izbor sudije"), 16, 17);
-    cxcb_sudija = makeCombo(s, QStringLiteral("cxcb_sudija"),
-                            {QStringLiteral("Sudija"),
-                             QStringLiteral("01 - Jovan Marković"),
-                             QStringLiteral("02 - Milica Petrović"),
-                             QStringLiteral("03 - Dragan Nikolić"),
-                             QStringLiteral("04 - Snežana Jovanović"),
-                             QStringLiteral("05 - "),
-                             QStringLiteral("06 - Nenad Stojanović"),
-                             QStringLiteral("07 - Vesna Ilić"),
-                             QStringLiteral("08 - Zoran Pavlović"),
-                             QStringLiteral("09 - "),
-                             QStringLiteral("10 - Ljiljana Đorđević"),
-                             QStringLiteral("11 - Goran Stanković"),
-                             QStringLiteral("12 - Marija Kostić")},
-                            16, 40, 273);
-    cxLabel2 = makeLabel(s, QStringLiteral("cxLabel2"), QStringLiteral("Broj predmeta"), 314, 17);
-    cxme_Predmet = makeDigitField(s, QStringLiteral("cxme_Predmet"), kCaseMask,
-                                  QStringLiteral("00000"), 304, 40, 82);
-    cxLabel3 = makeLabel(s, QStringLiteral("cxLabel3"), QStringLiteral("Godina"), 392, 17);
-    cxme_god = makeDigitField(s, QStringLiteral("cxme_god"), kYearMask, QStringLiteral("00"),
-                              392, 40, 37);
-    cxTx_rez_kn = makeResultField(s, QStringLiteral("cxTx_rez_kn"), 16, 104, 313);
-    bRacunajKN = makeButton(s, QStringLiteral("bRacunajKN"), QStringLiteral("Izračunaj"), 355,
-                            96, 105, 57);
-    cxLabel6 = makeLabel(s, QStringLiteral("cxLabel6"),
+    cxLabel1 = ui::label(s, QStringLiteral("cxLabel1"), QStringLiteral("Izbor sudije"), 16, 17);
+    cxcb_sudija = ui::comboBox(s, QStringLiteral("cxcb_sudija"), judgeItems(), 16, 40, 273);
+    cxLabel2 = ui::label(s, QStringLiteral("cxLabel2"), QStringLiteral("Broj predmeta"), 314, 17);
+    cxme_Predmet = ui::maskedField(s, QStringLiteral("cxme_Predmet"),
+                                   digitField(engine::kMaskaPredmet, engine::kSirinaPredmeta, 304, 40, 82));
+    cxLabel3 = ui::label(s, QStringLiteral("cxLabel3"), QStringLiteral("Godina"), 392, 17);
+    cxme_god = ui::maskedField(s, QStringLiteral("cxme_god"),
+                               digitField(engine::kMaskaGodina, engine::kSirinaGodine, 392, 40, 37));
+    cxTx_rez_kn = ui::resultField(s, QStringLiteral("cxTx_rez_kn"), 16, 104, 313);
+    bRacunajKN = ui::button(s, QStringLiteral("bRacunajKN"), QStringLiteral("Izračunaj"),
+                            {355, 96, 105, 57});
+    cxLabel6 = ui::label(s, QStringLiteral("cxLabel6"),
                          QStringLiteral("Račun kontrolnog broja u formi "), 16, 153);
-    cxLabel7 = makeLabel(s, QStringLiteral("cxLabel7"),
+    cxLabel7 = ui::label(s, QStringLiteral("cxLabel7"),
                          QStringLiteral("Šifra opštine (000), ID Sudije, Broj Predmeta, goodina (00)"),
                          16, 169);
+}
 
-    // Department tab.
-    s = cxTabSheet2;
-    cxme_predmet_dun = makeDigitField(s, QStringLiteral("cxme_predmet_dun"), kCaseMask,
-                                      QStringLiteral("00000"), 24, 40, 82);
-    cxLabel4 = makeLabel(s, QStringLiteral("cxLabel4"), QStringLiteral("Broj predmeta"), 34, 17);
-    cxLabel5 = makeLabel(s, QStringLiteral("cxLabel5"), QStringLiteral("Godina"), 133, 17);
-    cxme_god_dun = makeDigitField(s, QStringLiteral("cxme_god_dun"), kYearMask,
-                                  QStringLiteral("00"), 133, 40, 37);
-    bracunajdun = makeButton(s, QStringLiteral("bracunajdun"), QStringLiteral("Izračunaj"), 361,
-                             96, 105, 57);
-    cxTx_rez_dun = makeResultField(s, QStringLiteral("cxTx_rez_dun"), 16, 104, 313);
-    cxLabel8 = makeLabel(s, QStringLiteral("cxLabel8"),
+// Department tab.
+void Tfrmracun::createOdeljenjePage() {
+    QWidget* s = cxTabSheet2;
+    cxme_predmet_dun =
+        ui::maskedField(s, QStringLiteral("cxme_predmet_dun"),
+                        digitField(engine::kMaskaPredmet, engine::kSirinaPredmeta, 24, 40, 82));
+    cxLabel4 = ui::label(s, QStringLiteral("cxLabel4"), QStringLiteral("Broj predmeta"), 34, 17);
+    cxLabel5 = ui::label(s, QStringLiteral("cxLabel5"), QStringLiteral("Godina"), 133, 17);
+    cxme_god_dun = ui::maskedField(s, QStringLiteral("cxme_god_dun"),
+                                   digitField(engine::kMaskaGodina, engine::kSirinaGodine, 133, 40, 37));
+    bracunajdun = ui::button(s, QStringLiteral("bracunajdun"), QStringLiteral("Izračunaj"),
+                             {361, 96, 105, 57});
+    cxTx_rez_dun = ui::resultField(s, QStringLiteral("cxTx_rez_dun"), 16, 104, 313);
+    cxLabel8 = ui::label(s, QStringLiteral("cxLabel8"),
                          QStringLiteral("Račun kontrolnog broja u formi "), 16, 153);
-    cxLabel9 = makeLabel(
+    cxLabel9 = ui::label(
         s, QStringLiteral("cxLabel9"),
         QStringLiteral("Za Dun - Šifra opštine (000),  Broj Predmeta (00000), goodina (00)"), 16,
         169);
-    cxcb_grad = makeCombo(s, QStringLiteral("cxcb_grad"),
-                          {QStringLiteral("Grad - Opština"), QStringLiteral("026 - Sarovik"),
-                           QStringLiteral("027 - Dun")},
-                          196, 40, 229);
-    cxLabel13 = makeLabel(
+    cxcb_grad = ui::comboBox(s, QStringLiteral("cxcb_grad"),
+                             {QStringLiteral("Grad - Opština"), municipalityItem(engine::kSarovik),
+                              municipalityItem(engine::kDun)},
+                             196, 40, 229);
+    cxLabel13 = ui::label(
         s, QStringLiteral("cxLabel13"),
         QStringLiteral("Za Sarovik - Šifra opštine (000),  Broj Predmeta (0000000), goodina (00)"),
         16, 187);
+}
 
-    // Free tab.
-    s = cxTabSheet3;
-    cxLabel10 = makeLabel(s, QStringLiteral("cxLabel10"), QStringLiteral("Račun kontrolnog broja"),
+// Free tab.
+void Tfrmracun::createSlobodanPage() {
+    QWidget* s = cxTabSheet3;
+    cxLabel10 = ui::label(s, QStringLiteral("cxLabel10"), QStringLiteral("Račun kontrolnog broja"),
                           16, 153);
-    cxLabel11 = makeLabel(s, QStringLiteral("cxLabel11"),
+    cxLabel11 = ui::label(s, QStringLiteral("cxLabel11"),
                           QStringLiteral("U odnosu na bilo koji broj koji je unet , šifre opština "
                                          "su tu samo informativno"),
                           16, 169);
-    cxme_broj = makeDigitField(s, QStringLiteral("cxme_broj"), QStringLiteral("(\\d)?").repeated(20),
-                               QStringLiteral("0").repeated(20), 16, 40, 241);
-    cxme_broj->setHint(QStringLiteral("Unesite broj za koji zelite da izračunate kontrolni broj"));
-    cxTx_rez = makeResultField(s, QStringLiteral("cxTx_rez"), 16, 104, 313);
-    bIzracunaj = makeButton(s, QStringLiteral("bIzracunaj"), QStringLiteral("Izračunaj"), 361, 96,
-                            105, 57);
-    cxLabel12 = makeLabel(s, QStringLiteral("cxLabel12"),
+    ui::FieldSpec broj = digitField(engine::kMaskaBroj, engine::kSirinaBroja, 16, 40, 241);
+    broj.hint = QStringLiteral("Unesite broj za koji zelite da izračunate kontrolni broj");
+    cxme_broj = ui::maskedField(s, QStringLiteral("cxme_broj"), broj);
+    cxTx_rez = ui::resultField(s, QStringLiteral("cxTx_rez"), 16, 104, 313);
+    bIzracunaj = ui::button(s, QStringLiteral("bIzracunaj"), QStringLiteral("Izračunaj"),
+                            {361, 96, 105, 57});
+    cxLabel12 = ui::label(s, QStringLiteral("cxLabel12"),
                           QStringLiteral("Broj za koji želite da se izračuna kontrolni broj (bez "
                                          "razmaka crtica i slova)"),
                           16, 17);
+}
 
-    // What screen readers announce: each field by the label above it, each result
-    // field by the label below it and described by the lines that explain the form
-    // of the reference; the municipality box, with no label, by its placeholder.
+// What screen readers announce: each field by the label above it, each result field by
+// the label below it and described by the lines that explain the form of the
+// reference; the municipality box, with no label, by its placeholder.
+void Tfrmracun::describeForScreenReaders() {
     platform::labelFor(cxLabel1, cxcb_sudija);
     platform::labelFor(cxLabel2, cxme_Predmet);
     platform::labelFor(cxLabel3, cxme_god);
@@ -198,22 +200,6 @@ void Tfrmracun::createControls() {
     platform::labelFor(cxLabel12, cxme_broj);
     platform::labelFor(cxLabel10, cxTx_rez);
     platform::describeBy(cxTx_rez, {cxLabel11});
-
-    // Keyboard order: the window's own controls, then each tab's in its own order.
-    platform::setTabOrder({Button1, cxPageControl1,
-                           cxcb_sudija, cxme_Predmet, cxme_god, cxTx_rez_kn, bRacunajKN,
-                           cxme_predmet_dun, cxme_god_dun, bracunajdun, cxTx_rez_dun, cxcb_grad,
-                           cxme_broj, cxTx_rez, bIzracunaj});
-    cxPageControl1->setActivePage(cxTabSheet1);
-
-    Button1->OnClick = [this](QObject* sender) { Button1Click(sender); };
-    bRacunajKN->OnClick = [this](QObject* sender) { bRacunajKNClick(sender); };
-    bracunajdun->OnClick = [this](QObject* sender) { bracunajdunClick(sender); };
-    bIzracunaj->OnClick = [this](QObject* sender) { bIzracunajClick(sender); };
-    cxme_Predmet->OnExit = [this](QObject* sender) { cxme_predmet_dunExit(sender); };
-    cxme_predmet_dun->OnExit = [this](QObject* sender) { cxme_predmet_dunExit(sender); };
-    cxme_god->OnExit = [this](QObject* sender) { cxme_god_dunExit(sender); };
-    cxme_god_dun->OnExit = [this](QObject* sender) { cxme_god_dunExit(sender); };
 }
 
 void Tfrmracun::Button1Click(QObject*) { Close(); }
@@ -228,8 +214,8 @@ void Tfrmracun::dodajnule(QObject* Sender, int duzina) {
     field->setText(brojnula(field->text(), duzina));
 }
 
-void Tfrmracun::cxme_predmet_dunExit(QObject* Sender) { dodajnule(Sender, 5); }
-void Tfrmracun::cxme_god_dunExit(QObject* Sender) { dodajnule(Sender, 2); }
+void Tfrmracun::cxme_predmet_dunExit(QObject* Sender) { dodajnule(Sender, engine::kSirinaPredmeta); }
+void Tfrmracun::cxme_god_dunExit(QObject* Sender) { dodajnule(Sender, engine::kSirinaGodine); }
 
 void Tfrmracun::bRacunajKNClick(QObject*) {
     const int sudija = cxcb_sudija->itemIndex();
@@ -243,10 +229,7 @@ void Tfrmracun::bRacunajKNClick(QObject*) {
 }
 
 void Tfrmracun::bracunajdunClick(QObject*) {
-    const int grad = cxcb_grad->itemIndex();
-    const engine::Opstina* opstina = nullptr;
-    for (const Municipality& m : kMunicipalities)
-        if (m.index == grad) opstina = m.opstina;
+    const engine::Opstina* opstina = municipalityAt(cxcb_grad->itemIndex());
     if (!opstina) {
         MessageDlg(missingChoice(QStringLiteral(" Niste izabrali Grad - Opštinu")), mtError);
         cxcb_grad->setFocus();

@@ -69,8 +69,13 @@ public:
     QString racunmodul(QString racun);
 
 private:
-    // The controls, their settings and events, made when the window is first shown.
+    // The controls, their settings and events, made when the window is first shown;
+    // each page's controls by a function of their own.
     void createControls();
+    void createSudPage();
+    void createOdeljenjePage();
+    void createSlobodanPage();
+    void describeForScreenReaders();
 };
 
 extern Tfrmracun* frmracun;

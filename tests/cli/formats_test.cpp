@@ -8,18 +8,19 @@
 #include <string>
 
 #include "cli/formats.h"
-#include "platform/maskmodel.h"
+#include "engine/fields.h"
+#include "engine/maskmodel.h"
 
 namespace {
 
 struct Pair {
     const char* name;
     const cli::Format& format;
-    const char16_t* mask;
+    std::u16string_view mask;
 };
 
 // Where the mask stops admitting `text`, and whether it takes the whole as complete.
-std::pair<std::size_t, bool> byMask(const platform::MaskModel& mask, const std::string& text) {
+std::pair<std::size_t, bool> byMask(const engine::MaskModel& mask, const std::string& text) {
     std::u16string typed;
     for (const char c : text) {
         typed += static_cast<char16_t>(c);
@@ -28,7 +29,7 @@ std::pair<std::size_t, bool> byMask(const platform::MaskModel& mask, const std::
     return {text.size(), mask.isComplete(typed)};
 }
 
-void expectSame(const Pair& p, const platform::MaskModel& mask, const std::string& text) {
+void expectSame(const Pair& p, const engine::MaskModel& mask, const std::string& text) {
     const auto [stop, complete] = byMask(mask, text);
     EXPECT_EQ(p.format.refused(text), stop) << p.name << " \"" << text << '"';
     EXPECT_EQ(p.format.complete(text), complete) << p.name << " \"" << text << '"';
@@ -36,22 +37,17 @@ void expectSame(const Pair& p, const platform::MaskModel& mask, const std::strin
 
 TEST(Formats, AsTheWindowsMasks) {
     const Pair pairs[] = {
-        {"jmbg", cli::jmbgFormat(), u"\\d\\d\\d\\d\\d\\d\\d\\d\\d\\d\\d\\d\\d"},
-        {"pib", cli::pibFormat(), u"\\d\\d\\d\\d\\d\\d\\d\\d\\d"},
-        {"racun", cli::racunFormat(),
-         u"\\d\\d\\d -(\\d)?(\\d)?(\\d)?(\\d)?(\\d)?(\\d)?(\\d)?(\\d)?(\\d)?(\\d)?(\\d)?(\\d)?(\\d)? - \\d\\d"},
-        {"kb", cli::pozivFormat(),
-         u"\\d\\d(-)? (\\d)? (\\d)? (\\d)? (\\d)? (\\d)? (\\d)? (\\d)? (\\d)? (\\d)? (\\d)? (\\d)? "
-         u"(\\d)? (\\d)? (\\d)? (\\d)?"},
-        {"predmet", cli::predmetFormat(), u"(\\d)?(\\d)?(\\d)?(\\d)?(\\d)?"},
-        {"godina", cli::godinaFormat(), u"(\\d)?(\\d)?"},
-        {"broj", cli::brojFormat(),
-         u"(\\d)?(\\d)?(\\d)?(\\d)?(\\d)?(\\d)?(\\d)?(\\d)?(\\d)?(\\d)?(\\d)?(\\d)?(\\d)?(\\d)?(\\d)?"
-         u"(\\d)?(\\d)?(\\d)?(\\d)?(\\d)?"},
+        {"jmbg", cli::jmbgFormat(), engine::kMaskaJmbg},
+        {"pib", cli::pibFormat(), engine::kMaskaPib},
+        {"racun", cli::racunFormat(), engine::kMaskaRacun},
+        {"kb", cli::pozivFormat(), engine::kMaskaPoziv},
+        {"predmet", cli::predmetFormat(), engine::kMaskaPredmet},
+        {"godina", cli::godinaFormat(), engine::kMaskaGodina},
+        {"broj", cli::brojFormat(), engine::kMaskaBroj},
     };
     std::mt19937 random(97);
     for (const Pair& p : pairs) {
-        const platform::MaskModel mask(p.mask);
+        const engine::MaskModel mask{std::u16string(p.mask)};
         // Every text of up to 7 characters of "1", "-" and "x".
         std::string text;
         for (int length = 0; length <= 7; ++length)

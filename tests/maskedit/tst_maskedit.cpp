@@ -11,24 +11,18 @@
 #include <memory>
 #include <random>
 
+#include "engine/fields.h"
+#include "platform/u16text.h"
 #include "support/guitest.h"
 
 namespace {
 
-QString repeat(const QString& item, int times, const QString& sep = {}) {
-    QStringList parts;
-    for (int i = 0; i < times; ++i) parts << item;
-    return parts.join(sep);
-}
-
-const QString kJmbg = repeat(QStringLiteral("\\d"), 13);
-const QString kPib = repeat(QStringLiteral("\\d"), 9);
-const QString kAccount = QStringLiteral("\\d\\d\\d -") + repeat(QStringLiteral("(\\d)?"), 13) +
-                         QStringLiteral(" - \\d\\d");
-const QString kReference =
-    QStringLiteral("\\d\\d(-)? ") + repeat(QStringLiteral("(\\d)?"), 15, QStringLiteral(" "));
-const QString kCase = repeat(QStringLiteral("(\\d)?"), 5);
-const QString kFree = repeat(QStringLiteral("(\\d)?"), 20);
+const QString kJmbg = platform::qs(engine::kMaskaJmbg);
+const QString kPib = platform::qs(engine::kMaskaPib);
+const QString kAccount = platform::qs(engine::kMaskaRacun);
+const QString kReference = platform::qs(engine::kMaskaPoziv);
+const QString kCase = platform::qs(engine::kMaskaPredmet);
+const QString kFree = platform::qs(engine::kMaskaBroj);
 
 // A window with one field of each mask on the first page of a page control, a field
 // on the second page and a button below.
@@ -444,7 +438,7 @@ private slots:
         int sequences = 0;
         for (TcxMaskEdit* f : {w->jmbg, w->pib, w->account, w->reference, w->caseNo}) {
             enter(f);
-            const platform::MaskModel& model = f->maskModel();
+            const engine::MaskModel& model = f->maskModel();
             qsizetype longest = 0;
             for (int s = 0; s < 400; ++s, ++sequences) {
                 f->setText(QString());

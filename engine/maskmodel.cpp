@@ -1,6 +1,6 @@
-#include "platform/maskmodel.h"
+#include "engine/maskmodel.h"
 
-namespace platform {
+namespace engine {
 
 // The mask is read into a flat list of single-character items. An optional group
 // becomes its items in order, the first one remembering where the group ends, so that
@@ -144,4 +144,4 @@ std::u16string MaskModel::filter(const std::u16string& text, std::size_t* positi
     return kept;
 }
 
-}  // namespace platform
+}  // namespace engine

@@ -5,11 +5,12 @@
 
 #include <string>
 
-#include "platform/maskmodel.h"
+#include "engine/fields.h"
+#include "engine/maskmodel.h"
 
 namespace {
 
-using platform::MaskModel;
+using engine::MaskModel;
 
 std::u16string u(const char* s) {
     std::u16string r;
@@ -17,21 +18,15 @@ std::u16string u(const char* s) {
     return r;
 }
 
-std::string a(const std::u16string& s) { return std::string(s.begin(), s.end()); }
+std::string a(std::u16string_view s) { return std::string(s.begin(), s.end()); }
 
-std::string repeat(const char* item, int times, const char* sep = "") {
-    std::string r;
-    for (int i = 0; i < times; ++i) r += (i ? sep : "") + std::string(item);
-    return r;
-}
-
-const std::string kJmbg = repeat("\\d", 13);
-const std::string kPib = repeat("\\d", 9);
-const std::string kAccount = "\\d\\d\\d -" + repeat("(\\d)?", 13) + " - \\d\\d";
-const std::string kReference = "\\d\\d(-)? " + repeat("(\\d)?", 15, " ");
-const std::string kCase = repeat("(\\d)?", 5);
-const std::string kYear = repeat("(\\d)?", 2);
-const std::string kFree = repeat("(\\d)?", 20);
+const std::string kJmbg = a(engine::kMaskaJmbg);
+const std::string kPib = a(engine::kMaskaPib);
+const std::string kAccount = a(engine::kMaskaRacun);
+const std::string kReference = a(engine::kMaskaPoziv);
+const std::string kCase = a(engine::kMaskaPredmet);
+const std::string kYear = a(engine::kMaskaGodina);
+const std::string kFree = a(engine::kMaskaBroj);
 
 MaskModel model(const std::string& mask) { return MaskModel(u(mask.c_str())); }
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace platform {
+namespace engine {
 
 class MaskModel {
 public:
@@ -46,4 +46,4 @@ private:
     std::vector<Item> items_;
 };
 
-}  // namespace platform
+}  // namespace engine

@@ -1,0 +1,74 @@
+#include "ui/builders.h"
+
+#include <algorithm>
+
+#include "platform/u16text.h"
+
+namespace ui {
+
+TcxLabel* label(QWidget* parent, const QString& name, const QString& caption, int left, int top) {
+    auto* l = new TcxLabel(parent, name, caption);
+    l->move(left, top);
+    return l;
+}
+
+TLabel* plainLabel(QWidget* parent, const QString& name, const QString& caption, QRect place) {
+    auto* l = new TLabel(parent, name, caption);
+    l->setGeometry(place.left(), place.top(), std::max(place.width(), l->sizeHint().width()),
+                   place.height());
+    return l;
+}
+
+TButton* button(QWidget* parent, const QString& name, const QString& caption, QRect place) {
+    auto* b = new TButton(parent, name, caption);
+    b->setGeometry(place);
+    return b;
+}
+
+TcxMaskEdit* maskedField(QWidget* parent, const QString& name, const FieldSpec& spec) {
+    auto* field = new TcxMaskEdit(parent, name);
+    field->setMaskKind(emkRegExpr);
+    field->setEditMask(platform::qs(spec.mask));
+    field->setBeepOnError(spec.beepOnError);
+    if (!spec.hint.isEmpty()) field->setHint(spec.hint);
+    field->setAlignment(spec.alignment | Qt::AlignVCenter);
+    if (!spec.text.isEmpty()) field->setText(spec.text);
+    field->setGeometry(spec.left, spec.top, spec.width, field->sizeHint().height());
+    if (spec.label) platform::labelFor(spec.label, field);
+    return field;
+}
+
+TcxTextEdit* resultField(QWidget* parent, const QString& name, int left, int top, int width) {
+    auto* field = new TcxTextEdit(parent, name);
+    field->setReadOnly(true);
+    field->setAlignment(Qt::AlignCenter);
+    field->setFont(platform::fieldFont());
+    field->setText(QStringLiteral("97 - "));
+    field->setGeometry(left, top, width, field->sizeHint().height());
+    return field;
+}
+
+TcxComboBox* comboBox(QWidget* parent, const QString& name, const QStringList& items, int left,
+                      int top, int width) {
+    auto* combo = new TcxComboBox(parent, name);
+    combo->setFont(platform::fieldFont());
+    combo->setItems(items);
+    combo->setItemIndex(0);
+    combo->setGeometry(left, top, width, combo->sizeHint().height());
+    return combo;
+}
+
+TcxTabSheet* page(TcxPageControl* pages, const QString& name, const QString& caption) {
+    auto* sheet = new TcxTabSheet(name, caption);
+    pages->addSheet(sheet);
+    return sheet;
+}
+
+void announce(bool valid, const QString& what) {
+    if (valid)
+        MessageDlg(QStringLiteral("Ispravan ") + what, mtInformation);
+    else
+        MessageDlg(QStringLiteral("Neispravan ") + what, mtError);
+}
+
+}  // namespace ui
