@@ -43,7 +43,8 @@ void TForm::setMenu(TMainMenu* menu) {
 
 // The frame keeps its designed size. A window may still be maximised (the controls
 // then keep their places and sizes), so its limits only stop it shrinking; any other
-// change of its size in the normal state is undone (see handleResize).
+// change of its size in the normal state is undone where the window system allows one
+// (see handleResize).
 void TForm::applySizeLimits() {
     if (!clientSize_.isValid()) return;
     const int top = menu_ ? menu_->sizeHint().height() : 0;
@@ -148,7 +149,7 @@ void TForm::handleClose(QCloseEvent* event) {
 void TForm::handleResize(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (menu_) menu_->setGeometry(0, 0, width(), menu_->sizeHint().height());
-    if (clientSize_.isValid() &&
+    if (clientSize_.isValid() && platform::windowSystemMayResizeFixedFrames() &&
         !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
         QTimer::singleShot(0, this, [this] {
             platform::guarded([this] {

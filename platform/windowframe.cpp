@@ -179,6 +179,10 @@ std::optional<QMargins> announcedFrameMargins(QWidget*) { return std::nullopt; }
 
 #endif
 
+bool windowSystemMayResizeFixedFrames() {
+    return QGuiApplication::platformName() != QLatin1String("windows");
+}
+
 QMargins frameMarginsFor(QWidget* window, const QWidget* like) {
     if (const std::optional<QMargins> announced = announcedFrameMargins(window)) return *announced;
     if (window->windowHandle() && !window->windowHandle()->frameMargins().isNull())

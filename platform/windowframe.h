@@ -25,6 +25,13 @@ enum class FrameKind {
 // and style when it creates the window.
 void setFixedFrame(QWidget* window, FrameKind kind);
 
+// Whether the window system may still change the size of a window with a fixed frame
+// other than by maximising it, so that the form must put its size back itself: on X11,
+// where the window keeps the resize function for the sake of maximising. Not on
+// Windows, where the frame has no sizing border; there a size change that arrives
+// just ahead of the news that the window was maximised must not be undone.
+bool windowSystemMayResizeFixedFrames();
+
 // The margins of the frame `window` (created, not yet shown) is going to get: as the
 // window manager announces them, else as the window system already knows them, else
 // those of `like`, a window on screen with a frame of the same kind.
