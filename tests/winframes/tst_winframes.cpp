@@ -4,6 +4,7 @@
 // mouse, and what maximising through the system menu's command does.
 
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -44,6 +45,16 @@ TForm* formNamed(const QString& name) {
     for (TForm* f : Application->Forms())
         if (f->objectName() == name) return f;
     return nullptr;
+}
+
+// With KB_SHOTS naming a folder, a picture of the screen as it is now goes there, to
+// look at by eye.
+void saveShot(const char* name) {
+    const QString folder = qEnvironmentVariable("KB_SHOTS");
+    if (folder.isEmpty() || !QGuiApplication::primaryScreen()) return;
+    QTest::qWait(500);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(folder + QLatin1Char('/') +
+                                                         QLatin1String(name) + QStringLiteral(".png"));
 }
 
 QString styleText(DWORD style) { return QStringLiteral("style 0x%1").arg(style, 8, 16, QLatin1Char('0')); }
@@ -140,6 +151,7 @@ private slots:
         QList<QRect> controls;
         const QList<QWidget*> children = form->client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         for (QWidget* c : children) controls << c->geometry();
+        saveShot("main-normal");
         SendMessageW(hwnd, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
         QTRY_VERIFY(IsZoomed(hwnd));
         MONITORINFO monitor;
@@ -160,6 +172,7 @@ private slots:
         for (int i = 0; i < children.size(); ++i) QCOMPARE(children[i]->geometry(), controls[i]);
         QCOMPARE(form->client()->pos(), QPoint(0, form->menu() ? form->client()->y() : 0));
         QVERIFY(!(styleOf(form) & WS_THICKFRAME));
+        saveShot("main-maximised");
         SendMessageW(hwnd, WM_SYSCOMMAND, SC_RESTORE, 0);
         QTRY_VERIFY(!IsZoomed(hwnd));
         QTRY_COMPARE(windowRect(hwnd), normal);
