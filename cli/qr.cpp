@@ -32,9 +32,8 @@ bool pngUFajl(std::FILE* f, const unsigned char* redovi, png_uint_32 strana, std
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     // Two colours in runs: no row filter compresses them as well as trying each.
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-    // The fastest deflate: a symbol's rows repeat whole, which the quickest match
-    // search finds as well as the default's (the files come out a few per cent larger),
-    // at a fraction of its time per picture.
+    // The fastest deflate: in a batch the time per picture counts more than its size
+    // (a fine's code comes out at about 1 KB instead of 0.5 KB).
     png_set_compression_level(png, 1);
     png_write_info(png, info);
     for (png_uint_32 y = 0; y < strana; ++y) png_write_row(png, redovi + y / piksela * korak);
