@@ -43,11 +43,22 @@ void checkBuilt(const std::string& payload) {
     if (!sameFields(read, readAgain) || read.iznos != readAgain.iznos) fail("read again differently", payload);
 }
 
+// Whether an amount as a payload gave it has fewer than the two decimals the builder
+// writes: a reader takes "RSD1025,", and such an amount may not fit its field once
+// the builder has given it both decimals (it refuses then, never cuts).
+bool fewerThanTwoDecimals(const std::string& iznos) {
+    const std::size_t comma = iznos.find(',');
+    return comma == std::string::npos || iznos.size() - comma - 1 < 2;
+}
+
 void fromPayload(std::string_view payload) {
     Nalog read;
     if (engine::ips::procitaj(payload, read)) return;
     std::string built;
-    if (const auto g = engine::ips::sastavi(read, built)) fail(("read, not built: " + g->razlog).c_str(), payload);
+    if (const auto g = engine::ips::sastavi(read, built)) {
+        if (g->polje == "I" && fewerThanTwoDecimals(read.iznos)) return;
+        fail(("read, not built: " + g->razlog).c_str(), payload);
+    }
     Nalog readAgain;
     if (engine::ips::procitaj(built, readAgain)) fail("rebuilt, not read", built);
     if (!sameFields(read, readAgain)) fail("rebuilt with other fields", built);
