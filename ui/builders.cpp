@@ -25,16 +25,17 @@ TButton* button(QWidget* parent, const QString& name, const QString& caption, QR
     return b;
 }
 
-TcxMaskEdit* maskedField(QWidget* parent, const QString& name, const FieldSpec& spec) {
+TcxMaskEdit* maskedField(QWidget* parent, const QString& name,
+                         const MaskedFieldSettings& settings) {
     auto* field = new TcxMaskEdit(parent, name);
     field->setMaskKind(emkRegExpr);
-    field->setEditMask(platform::qs(spec.mask));
-    field->setBeepOnError(spec.beepOnError);
-    if (!spec.hint.isEmpty()) field->setHint(spec.hint);
-    field->setAlignment(spec.alignment | Qt::AlignVCenter);
-    if (!spec.text.isEmpty()) field->setText(spec.text);
-    field->setGeometry(spec.left, spec.top, spec.width, field->sizeHint().height());
-    if (spec.label) platform::labelFor(spec.label, field);
+    field->setEditMask(platform::qs(settings.mask));
+    field->setBeepOnError(settings.beepOnError);
+    if (!settings.hint.isEmpty()) field->setHint(settings.hint);
+    field->setAlignment(settings.alignment | Qt::AlignVCenter);
+    if (!settings.text.isEmpty()) field->setText(settings.text);
+    field->setGeometry(settings.left, settings.top, settings.width, field->sizeHint().height());
+    if (settings.label) platform::labelFor(settings.label, field);
     return field;
 }
 

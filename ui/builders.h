@@ -23,7 +23,7 @@ TButton* button(QWidget* parent, const QString& name, const QString& caption, QR
 // A masked field: regular-expression mask, the field font, the height that follows
 // it. Screen readers name it by `label` when one is given and read the hint as its
 // description.
-struct FieldSpec {
+struct MaskedFieldSettings {
     std::u16string_view mask;
     int left, top, width;
     Qt::Alignment alignment = Qt::AlignRight;
@@ -32,7 +32,8 @@ struct FieldSpec {
     QString text{};           // the initial text
     TcxLabel* label = nullptr;
 };
-TcxMaskEdit* maskedField(QWidget* parent, const QString& name, const FieldSpec& spec);
+TcxMaskEdit* maskedField(QWidget* parent, const QString& name,
+                         const MaskedFieldSettings& settings);
 
 // A read-only, centred field for a computed reference, showing "97 - " until then.
 TcxTextEdit* resultField(QWidget* parent, const QString& name, int left, int top, int width);

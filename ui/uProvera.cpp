@@ -56,7 +56,7 @@ struct TfrmProvera::CheckPage {
     QString headingName, heading;
     QPoint headingAt;
     QString fieldName;
-    ui::FieldSpec field;
+    ui::MaskedFieldSettings field;
     QString buttonName;
     QPoint buttonAt;
 };
@@ -65,9 +65,9 @@ void TfrmProvera::createCheckPage(const CheckPage& page, TcxLabel*& heading, Tcx
                                   TButton*& button) {
     heading = ui::label(page.sheet, page.headingName, page.heading, page.headingAt.x(),
                         page.headingAt.y());
-    ui::FieldSpec spec = page.field;
-    spec.label = heading;
-    field = ui::maskedField(page.sheet, page.fieldName, spec);
+    ui::MaskedFieldSettings settings = page.field;
+    settings.label = heading;
+    field = ui::maskedField(page.sheet, page.fieldName, settings);
     button = ui::button(page.sheet, page.buttonName, QStringLiteral("Proveri"),
                         {page.buttonAt, QSize(75, 25)});
 }

@@ -62,7 +62,8 @@ QString missingChoice(const QString& line) {
 
 // A field of digits that the calculation widens: right-aligned, no beep, full of
 // zeros until the clerk types.
-ui::FieldSpec digitField(std::u16string_view mask, int width, int left, int top, int fieldWidth) {
+ui::MaskedFieldSettings digitField(std::u16string_view mask, int width, int left, int top,
+                                   int fieldWidth) {
     return {.mask = mask, .left = left, .top = top, .width = fieldWidth, .beepOnError = false,
             .text = zeros(width)};
 }
@@ -171,7 +172,8 @@ void Tfrmracun::createSlobodanPage() {
                           QStringLiteral("U odnosu na bilo koji broj koji je unet , šifre opština "
                                          "su tu samo informativno"),
                           16, 169);
-    ui::FieldSpec broj = digitField(engine::kMaskaBroj, engine::kSirinaBroja, 16, 40, 241);
+    ui::MaskedFieldSettings broj =
+        digitField(engine::kMaskaBroj, engine::kSirinaBroja, 16, 40, 241);
     broj.hint = QStringLiteral("Unesite broj za koji zelite da izračunate kontrolni broj");
     cxme_broj = ui::maskedField(s, QStringLiteral("cxme_broj"), broj);
     cxTx_rez = ui::resultField(s, QStringLiteral("cxTx_rez"), 16, 104, 313);
