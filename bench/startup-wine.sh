@@ -47,6 +47,11 @@ start_xvfb "$work" || exit 1
 xvfb=$xvfb_pid
 export DISPLAY=$xvfb_display
 export WINEPREFIX=${WINEPREFIX:-$cache/wine64} WINEARCH=win64 WINEDEBUG=-all
+# Each program's windows straight on the X display, not in the virtual desktop the
+# tests run in (scripts/windows/wine-session.sh).
+wine reg delete 'HKCU\Software\Wine\Explorer' /v Desktop /f >/dev/null 2>&1 || true
+wineserver -k 2>/dev/null || true
+wineserver -w
 wineserver -p
 wineboot </dev/null >/dev/null 2>&1
 

@@ -17,6 +17,7 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+trap 'echo "FAIL: try-portable.sh line $LINENO: $BASH_COMMAND" >&2' ERR
 
 unzip -q "$zip" -d "$work/share"
 folder=$(find "$work/share" -mindepth 1 -maxdepth 1 -type d)
@@ -37,9 +38,12 @@ fi
 # shellcheck source=wine-lib.sh
 . "$(dirname "$0")/wine-lib.sh"
 users="$WINEPREFIX/drive_c/users"
+# The folder, and the user's registry without Wine's own keys (its desktop notes its
+# state under HKCU\Software\Wine whatever runs).
 snapshot() {
   (cd "$folder" && find . -printf '%p %s %T@ %m\n' | sort)
-  reg_text 'HKCU\Software' | grep -v '^Windows Registry Editor'
+  reg_text 'HKCU\Software' | grep -v '^Windows Registry Editor' |
+    awk '/^\[/ { wine = index($0, "[HKEY_CURRENT_USER\\Software\\Wine") == 1 } !wine'
 }
 before=$(snapshot)
 touch "$work/started"
@@ -78,5 +82,9 @@ end_program
 after=$(snapshot)
 [ "$(grep '^\.' <<<"$after")" = "$(grep '^\.' <<<"$before")" ] ||
   fail "the file dialog's session changed the program's folder"
-keys=$(diff <(echo "$before") <(echo "$after") | sed -n 's/^> \(\[.*\]\)$/\1/p' | tr '\n' ' ')
+# Each registry line with its key in front, so that a changed value names its key.
+keyed() { awk '/^\[/ { key = $0 } { print key "\t" $0 }'; }
+# (diff exits with 1 when it finds a difference: that is not a failure here.)
+keys=$({ diff <(keyed <<<"$before") <(keyed <<<"$after") || true; } |
+  sed -n 's/^[<>] \(\[[^]]*\]\).*/\1/p' | sort -u | tr '\n' ' ')
 echo "After the file dialog, new or changed in the registry: ${keys:-nothing}"

@@ -136,13 +136,13 @@ private slots:
                  qPrintable(styleText(style)));
     }
 
-    // The system menu's Maximize on the main window: the frame fills the work area and
-    // the controls keep their places and sizes; Restore brings back the designed size
-    // and place. The style survives both. (The secondary windows have the same frame and
-    // code; under Wine with openbox the window manager takes their maximised state back
-    // at once, so they are checked on X11 only.)
+    // The system menu's Maximize on each window: the frame fills the work area and the
+    // controls keep their places and sizes; Restore brings back the designed size and
+    // place. The style survives both.
+    void maximiseAndRestore_data() { singleLineFrame_data(); }
     void maximiseAndRestore() {
-        TForm* form = Application->MainForm();
+        QFETCH(QString, window);
+        TForm* form = formNamed(window);
         QVERIFY(form);
         QVERIFY(guitest::showAndActivate(form));
         const HWND hwnd = hwndOf(form);
@@ -151,7 +151,7 @@ private slots:
         QList<QRect> controls;
         const QList<QWidget*> children = form->client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         for (QWidget* c : children) controls << c->geometry();
-        saveShot("main-normal");
+        saveShot(qPrintable(window + QStringLiteral("-normal")));
         SendMessageW(hwnd, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
         QTRY_VERIFY(IsZoomed(hwnd));
         MONITORINFO monitor;
@@ -172,7 +172,7 @@ private slots:
         for (int i = 0; i < children.size(); ++i) QCOMPARE(children[i]->geometry(), controls[i]);
         QCOMPARE(form->client()->pos(), QPoint(0, form->menu() ? form->client()->y() : 0));
         QVERIFY(!(styleOf(form) & WS_THICKFRAME));
-        saveShot("main-maximised");
+        saveShot(qPrintable(window + QStringLiteral("-maximised")));
         SendMessageW(hwnd, WM_SYSCOMMAND, SC_RESTORE, 0);
         QTRY_VERIFY(!IsZoomed(hwnd));
         QTRY_COMPARE(windowRect(hwnd), normal);
