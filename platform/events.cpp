@@ -37,8 +37,4 @@ void invoke(const TNotifyEvent& handler, QObject* sender) {
     if (handler) guarded([&] { handler(sender); });
 }
 
-void invoke(const std::function<void()>& action) {
-    if (action) guarded(action);
-}
-
 }  // namespace platform

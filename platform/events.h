@@ -36,7 +36,14 @@ void guarded(F&& action) noexcept {
     if (error) reportEscaped(std::move(error));
 }
 
-// Calls an event handler of a control or window through guarded().
+// The same for an entry point that answers Qt with a value: the action's result, or
+// `fallback` when it throws.
+template <class T, class F>
+T guarded(T fallback, F&& action) noexcept {
+    guarded([&] { fallback = std::forward<F>(action)(); });
+    return fallback;
+}
+
+// Calls an event handler of a control or window (if it has one) through guarded().
 void invoke(const TNotifyEvent& handler, QObject* sender);
-void invoke(const std::function<void()>& action);
 }  // namespace platform

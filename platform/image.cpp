@@ -33,19 +33,15 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
     QString imageDescription() const override {
-        QString description;
-        platform::guarded([&] { description = text(QAccessible::Description); });
-        return description;
+        return platform::guarded(QString(), [&] { return text(QAccessible::Description); });
     }
     QSize imageSize() const override {
-        QSize size;
-        platform::guarded([&] { size = image()->pictureRect().size(); });
-        return size;
+        return platform::guarded(QSize(), [&] { return image()->pictureRect().size(); });
     }
     QPoint imagePosition() const override {
-        QPoint position;
-        platform::guarded([&] { position = image()->mapToGlobal(image()->pictureRect().topLeft()); });
-        return position;
+        return platform::guarded(QPoint(), [&] {
+            return image()->mapToGlobal(image()->pictureRect().topLeft());
+        });
     }
 
 private:
@@ -53,13 +49,12 @@ private:
 };
 
 QAccessibleInterface* accessibleImage(const QString& className, QObject* object) {
-    QAccessibleInterface* made = nullptr;
-    platform::guarded([&] {
+    return platform::guarded<QAccessibleInterface*>(nullptr, [&]() -> QAccessibleInterface* {
         auto* image = qobject_cast<TcxImage*>(object);
         if (image && className == QLatin1String(TcxImage::staticMetaObject.className()))
-            made = new AccessibleImage(image);
+            return new AccessibleImage(image);
+        return nullptr;
     });
-    return made;
 }
 
 // Raises "<what>: W × H pixels" when the header read by `reader` declares a picture
@@ -110,7 +105,7 @@ TcxImage::TcxImage(QWidget* parent, const QString& name)
     const auto entry = [this](const QString& text, const QString& id, void (TcxImage::*act)()) {
         QAction* a = menu_->addAction(text);
         a->setObjectName(id);
-        connect(a, &QAction::triggered, this, [this, act] { platform::invoke([this, act] { (this->*act)(); }); });
+        connect(a, &QAction::triggered, this, [this, act] { platform::guarded([this, act] { (this->*act)(); }); });
         return a;
     };
     cut_ = entry(QStringLiteral("Cu&t"), QStringLiteral("cut"), &TcxImage::CutToClipboard);

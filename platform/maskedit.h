@@ -76,9 +76,7 @@ protected:
     void focusInEvent(QFocusEvent* e) override { platform::guarded([&] { handleFocusIn(e); }); }
     void focusOutEvent(QFocusEvent* e) override { platform::guarded([&] { handleFocusOut(e); }); }
     bool focusNextPrevChild(bool next) override {
-        bool done = true;
-        platform::guarded([&] { done = handleFocusNextPrev(next); });
-        return done;
+        return platform::guarded(true, [&] { return handleFocusNextPrev(next); });
     }
     void contextMenuEvent(QContextMenuEvent* e) override {
         platform::guarded([&] { handleContextMenu(e); });

@@ -111,7 +111,7 @@ private slots:
         QFETCH(QString, error);
         const QString path = write(name, bytes);
         QVERIFY(!path.isEmpty());
-        platform::invoke([&] { emblem->LoadFromFile(path); });
+        platform::guarded([&] { emblem->LoadFromFile(path); });
         QVERIFY(refusedWith(QStringLiteral("The file \"%1\" %2").arg(name, error)));
     }
 
@@ -152,7 +152,7 @@ private slots:
         const QString name = jpeg ? QStringLiteral("foto.jpg") : QStringLiteral("foto.png");
         const QString path = write(name, picturefiles::encoded({3000, 2000}, jpeg ? "jpg" : "png"));
         QVERIFY(!path.isEmpty());
-        platform::invoke([&] { emblem->LoadFromFile(path); });
+        platform::guarded([&] { emblem->LoadFromFile(path); });
         QVERIFY(boxes->boxes.isEmpty());
         QCOMPARE(emblem->picture().size(), QSize(3000, 2000));
     }

@@ -418,11 +418,11 @@ private slots:
         junk.write("not a picture");
         junk.close();
         image->Clear();
-        platform::invoke([&] { image->LoadFromFile(saved); });
+        platform::guarded([&] { image->LoadFromFile(saved); });
         QCOMPARE(image->picture().size(), picture.size());
         QCOMPARE(image->picture().pixelColor(5, 5).alpha(), 128);
         QVERIFY(boxes.boxes.isEmpty());
-        platform::invoke([&] { image->LoadFromFile(junk.fileName()); });
+        platform::guarded([&] { image->LoadFromFile(junk.fileName()); });
         QCOMPARE(image->picture().size(), picture.size());
         QCOMPARE(boxes.boxes.size(), 1);
         QCOMPARE(boxes.boxes[0].kind, platform::BoxKind::DefaultError);
