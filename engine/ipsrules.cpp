@@ -13,6 +13,7 @@ namespace {
 // alphabet, capital and small.
 bool srpskoSlovo(char32_t c) {
     switch (c) {
+    // clang-format off
     case U'Č': case U'č': case U'Ć': case U'ć': case U'Đ': case U'đ':
     case U'Š': case U'š': case U'Ž': case U'ž':
     // Ђ Ј Љ Њ Ћ Џ and their small letters.
@@ -22,6 +23,7 @@ bool srpskoSlovo(char32_t c) {
     default:
         break;
     }
+    // clang-format on
     // А to Ш and а to ш, but not Й and й, which Serbian does not use.
     return ((c >= 0x410 && c <= 0x428) || (c >= 0x430 && c <= 0x448)) && c != 0x419 && c != 0x439;
 }

@@ -72,6 +72,8 @@ void TfrmProvera::createCheckPage(const CheckPage& page, TcxLabel*& heading, Tcx
                         {page.buttonAt, QSize(75, 25)});
 }
 
+// The four pages as the window definition places them, one call per page.
+// clang-format off
 void TfrmProvera::createPages() {
     createCheckPage({cxTabSheet1, QStringLiteral("cxLabel1"), QStringLiteral("Provera ispravnosti JMBG"),
                      {48, 33}, QStringLiteral("cxme_jmbg"),
@@ -116,6 +118,7 @@ void TfrmProvera::createPages() {
     cxLabel5->setFont(platform::fieldFont());
     cxLabel5->move(21, 54);
 }
+// clang-format on
 
 void TfrmProvera::FormShow(QObject*) {
     cxme_jmbg->setText(QString());
