@@ -21,7 +21,8 @@ namespace floors {
 // The digit `c` stands for; throws for any other character.
 inline unsigned digit(char16_t c) {
     const unsigned d = static_cast<unsigned>(c) - u'0';
-    if (d > 9) [[unlikely]] reject(c);
+    if (d > 9) [[unlikely]]
+        reject(c);
     return d;
 }
 
@@ -92,14 +93,14 @@ const std::u16string kJmbg = u"0101990710008";
 const std::u16string kPib = u"100000024";
 
 // A rule and its floor on the same text, as "<rule>" and "<rule>/floor".
-#define KB_RULE_AND_FLOOR(rule, text)                                                  \
-    void rule(benchmark::State& state) {                                               \
-        for (auto _ : state) benchmark::DoNotOptimize(engine::rule(text));             \
-    }                                                                                  \
-    BENCHMARK(rule);                                                                   \
-    void rule##Floor(benchmark::State& state) {                                        \
-        for (auto _ : state) benchmark::DoNotOptimize(floors::rule(text));              \
-    }                                                                                  \
+#define KB_RULE_AND_FLOOR(rule, text)                                      \
+    void rule(benchmark::State& state) {                                   \
+        for (auto _ : state) benchmark::DoNotOptimize(engine::rule(text)); \
+    }                                                                      \
+    BENCHMARK(rule);                                                       \
+    void rule##Floor(benchmark::State& state) {                            \
+        for (auto _ : state) benchmark::DoNotOptimize(floors::rule(text)); \
+    }                                                                      \
     BENCHMARK(rule##Floor)->Name(#rule "/floor");
 
 KB_RULE_AND_FLOOR(racunmodul, kBody)

@@ -12,7 +12,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    const int id = QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));
+    const int id =
+        QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     QFont font(families.isEmpty() ? QStringLiteral("Tahoma") : families.first());
     font.setPixelSize(11);

@@ -4,9 +4,9 @@
 // items_per_second is rows a second on one core.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "cli/qr.h"
@@ -61,7 +61,8 @@ void payloadsWithPng(benchmark::State& state) {
         for (const auto& n : rows) {
             out.clear();
             if (engine::ips::sastavi(n, out)) state.SkipWithError("row refused");
-            if (!cli::qr::pisiPng(cli::qr::simbol(out), 8, file).empty()) state.SkipWithError("not written");
+            if (!cli::qr::pisiPng(cli::qr::simbol(out), 8, file).empty())
+                state.SkipWithError("not written");
         }
     }
     std::remove(file.c_str());

@@ -90,7 +90,8 @@ int main(int argc, char* argv[]) {
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     const xcb_atom_t netWmPid = atom(c, "_NET_WM_PID");
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_void_cookie_t selected = xcb_change_window_attributes_checked(c, root, XCB_CW_EVENT_MASK, &mask);
+    xcb_void_cookie_t selected =
+        xcb_change_window_attributes_checked(c, root, XCB_CW_EVENT_MASK, &mask);
     if (xcb_generic_error_t* e = xcb_request_check(c, selected)) {
         std::fprintf(stderr, "startup_watch: cannot watch the root window\n");
         std::free(e);

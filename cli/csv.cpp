@@ -18,7 +18,8 @@ std::string_view bezOznake(std::string_view zaglavlje) {
 }
 
 char separator(std::string_view zaglavlje) {
-    return zaglavlje.find(';') != std::string_view::npos && zaglavlje.find(',') == std::string_view::npos
+    return zaglavlje.find(';') != std::string_view::npos &&
+                   zaglavlje.find(',') == std::string_view::npos
                ? ';'
                : ',';
 }
@@ -49,7 +50,8 @@ std::string polje(const std::string& text, char sep) {
     return out + '"';
 }
 
-std::size_t kolona(const std::vector<std::string>& zaglavlje, std::string_view ime, std::string_view drugo) {
+std::size_t kolona(const std::vector<std::string>& zaglavlje, std::string_view ime,
+                   std::string_view drugo) {
     for (std::size_t i = 0; i < zaglavlje.size(); ++i) {
         const std::string_view naziv = trimmed(zaglavlje[i]);
         if (naziv == ime || (!drugo.empty() && naziv == drugo)) return i;

@@ -78,9 +78,11 @@ bool Format::fullForm(std::string_view text) const {
     // full form flipped to "0", all eight are digits, and where the full form has a
     // dash the byte is exactly "0".
     const auto fits = [&](std::size_t at) {
-        const std::uint64_t flipped = load<std::uint64_t>(text.data() + at) ^
-                                      load<std::uint64_t>(reinterpret_cast<const char*>(flip_ + at));
-        const std::uint64_t dashes = load<std::uint64_t>(reinterpret_cast<const char*>(dashes_ + at));
+        const std::uint64_t flipped =
+            load<std::uint64_t>(text.data() + at) ^
+            load<std::uint64_t>(reinterpret_cast<const char*>(flip_ + at));
+        const std::uint64_t dashes =
+            load<std::uint64_t>(reinterpret_cast<const char*>(dashes_ + at));
         return allDigits(flipped) && ((flipped ^ 0x3030303030303030) & dashes) == 0;
     };
     for (std::size_t at = 0; at + 8 < n; at += 8)
@@ -110,9 +112,7 @@ Format::Scan Format::scan(std::string_view text) const {
 
 std::size_t Format::refused(std::string_view text) const { return scan(text).stop; }
 
-bool Format::complete(std::string_view text) const {
-    return fullForm(text) || scan(text).complete;
-}
+bool Format::complete(std::string_view text) const { return fullForm(text) || scan(text).complete; }
 
 std::string zasto(const Format& f, std::string_view text, std::string_view oblik) {
     if (const std::size_t bad = invalidUtf8(text); bad != std::string_view::npos)

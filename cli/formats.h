@@ -64,10 +64,10 @@ inline Part optionalDash() { return {'-', 0, 1}; }
 std::string zasto(const Format& f, std::string_view text, std::string_view oblik = {});
 
 // The fields of the verification window.
-const Format& jmbgFormat();     // 13 digits
-const Format& pibFormat();      // 9 digits
-const Format& racunFormat();    // 000-(0 to 13 digits)-00
-const Format& pozivFormat();    // check digits, an optional "-", up to 15 digits
+const Format& jmbgFormat();   // 13 digits
+const Format& pibFormat();    // 9 digits
+const Format& racunFormat();  // 000-(0 to 13 digits)-00
+const Format& pozivFormat();  // check digits, an optional "-", up to 15 digits
 // The fields of the calculation window.
 const Format& predmetFormat();  // case number, up to 5 digits
 const Format& godinaFormat();   // year, up to 2 digits

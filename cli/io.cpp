@@ -71,7 +71,8 @@ bool Input::next(std::string_view& line) {
     for (;;) {
         const char* from = buffer_.data() + begin_;
         const std::size_t held = end_ - begin_;
-        const auto* nl = static_cast<const char*>(std::memchr(from + scanned_, '\n', held - scanned_));
+        const auto* nl =
+            static_cast<const char*>(std::memchr(from + scanned_, '\n', held - scanned_));
         std::size_t length;
         if (nl) {
             length = static_cast<std::size_t>(nl - from);

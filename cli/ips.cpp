@@ -18,7 +18,8 @@ namespace {
 // The payload of `nalog`; throws std::runtime_error with the reason.
 void payloadZa(const engine::ips::Nalog& nalog, std::string& out) {
     out.clear();
-    if (const auto g = engine::ips::sastavi(nalog, out)) throw std::runtime_error(opisGreske(*g, "--"));
+    if (const auto g = engine::ips::sastavi(nalog, out))
+        throw std::runtime_error(opisGreske(*g, "--"));
 }
 
 }  // namespace
@@ -50,7 +51,8 @@ int ipsJedan(const engine::ips::Nalog& nalog, const IpsSlike& slike) {
             const qr::Simbol s = qr::simbol(payload);
             std::string greska;
             if (!slike.png.empty()) greska = qr::pisiPng(s, slike.piksela, slike.png);
-            if (greska.empty() && !slike.svg.empty()) greska = qr::pisiSvg(s, slike.piksela, slike.svg);
+            if (greska.empty() && !slike.svg.empty())
+                greska = qr::pisiSvg(s, slike.piksela, slike.svg);
             if (!greska.empty()) throw std::runtime_error(greska);
         }
 #ifdef _WIN32
@@ -74,7 +76,8 @@ int proveriIps(const std::vector<std::string>& payloads) {
     engine::ips::Nalog nalog;
     const auto proveri = [&](std::string_view payload) {
         const auto g = engine::ips::procitaj(payload, nalog);
-        out.text().append(g ? "greška: " + opisGreske(*g, nullptr) + "\n" : std::string("ispravan\n"));
+        out.text().append(g ? "greška: " + opisGreske(*g, nullptr) + "\n"
+                            : std::string("ispravan\n"));
         sviIspravni &= !g;
         out.spill();
     };

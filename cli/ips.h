@@ -11,9 +11,9 @@
 namespace cli {
 
 struct IpsSlike {
-    std::string png;   // file of the PNG picture; empty for none
-    std::string svg;   // file of the SVG picture; empty for none
-    int piksela = 8;   // pixels a module
+    std::string png;  // file of the PNG picture; empty for none
+    std::string svg;  // file of the SVG picture; empty for none
+    int piksela = 8;  // pixels a module
 };
 
 // Prints the payload of one slip and writes its pictures; a refused part is said on
@@ -37,7 +37,7 @@ int proveriIps(const std::vector<std::string>& payloads);
 std::string opisGreske(const engine::ips::Greska& g, const char* prefiks);
 
 // The columns a table of slips names in its header: required first.
-inline constexpr const char* kIpsKolone[] = {"racun", "primalac", "iznos", "poziv",
+inline constexpr const char* kIpsKolone[] = {"racun",    "primalac",       "iznos", "poziv",
                                              "platilac", "racun_platioca", "sifra", "svrha"};
 inline constexpr std::size_t kIpsObaveznih = 4;
 

@@ -37,7 +37,8 @@ const std::string kIpsTekst =
 IpsKomanda::IpsKomanda(CLI::App& app, CLI::App& proveri) {
     ips_ = app.add_subcommand("ips", "NBS IPS QR kod naloga za uplatu kazne");
     ips_->group("Komande");
-    const auto red = [&](const char* ime, std::vector<std::string>& redovi, const char* opis, const char* tip) {
+    const auto red = [&](const char* ime, std::vector<std::string>& redovi, const char* opis,
+                         const char* tip) {
         return ips_->add_option(ime, redovi, opis)
             ->type_name(tip)
             ->expected(1)
@@ -49,19 +50,24 @@ IpsKomanda::IpsKomanda(CLI::App& app, CLI::App& proveri) {
         red("--primalac", nalog_.primalac, "naziv primaoca, do 3 puta po red", "N"),
         ips_->add_option("--iznos", nalog_.iznos, "iznos u dinarima, npr. 5000,00")->type_name("I"),
         red("--platilac", nalog_.platilac, "platilac, do 3 puta po red", "P"),
-        ips_->add_option("--racun-platioca", nalog_.racunPlatioca, "račun platioca")->type_name("O"),
-        ips_->add_option("--sifra", nalog_.sifra, "šifra plaćanja (podrazumevano 253)")->type_name("SF"),
+        ips_->add_option("--racun-platioca", nalog_.racunPlatioca, "račun platioca")
+            ->type_name("O"),
+        ips_->add_option("--sifra", nalog_.sifra, "šifra plaćanja (podrazumevano 253)")
+            ->type_name("SF"),
         ips_->add_option("--svrha", nalog_.svrha, "svrha plaćanja, do 35 znakova")->type_name("S"),
-        ips_->add_option("--poziv", nalog_.poziv, "poziv na broj po modelu 97, npr. 97-92-116312314")
+        ips_->add_option("--poziv", nalog_.poziv,
+                         "poziv na broj po modelu 97, npr. 97-92-116312314")
             ->type_name("RO"),
         ips_->add_option("--png", slike_.png, "upiši QR kod kao PNG sliku")->type_name("FAJL"),
         ips_->add_option("--svg", slike_.svg, "upiši QR kod kao SVG sliku")->type_name("FAJL"),
     };
-    ips_->add_option("--piksela", slike_.piksela, "piksela po modulu QR koda, od 1 do 40 (podrazumevano 8)")
+    ips_->add_option("--piksela", slike_.piksela,
+                     "piksela po modulu QR koda, od 1 do 40 (podrazumevano 8)")
         ->type_name("N")
         ->check(CLI::Range(1, 40).description(""));
     ips_->add_flag("--csv", csv_, "tabela naloga sa standardnog ulaza");
-    ips_->add_option("--slike", folder_, "uz --csv: folder za PNG slike naloga")->type_name("FOLDER");
+    ips_->add_option("--slike", folder_, "uz --csv: folder za PNG slike naloga")
+        ->type_name("FOLDER");
     ips_->footer(kIpsTekst);
     ips_->get_help_ptr()->group("Opcije");
 
@@ -84,7 +90,8 @@ int usage(const std::string& poruka) {
 int IpsKomanda::ips() const {
     if (csv_) {
         for (const CLI::Option* o : podaci_)
-            if (o->count() > 0) return usage("uz --csv nalozi se čitaju sa ulaza, bez " + o->get_name());
+            if (o->count() > 0)
+                return usage("uz --csv nalozi se čitaju sa ulaza, bez " + o->get_name());
         return ipsTabela(folder_, slike_.piksela);
     }
     if (!folder_.empty()) return usage("--slike ide samo uz --csv");

@@ -35,13 +35,14 @@ std::vector<std::size_t> mestaKolona(const std::vector<std::string>& zaglavlje) 
 }
 
 // The slip of one data row; throws for a row that is not one.
-void nalogIzReda(std::string_view red, char sep, std::size_t kolona, const std::vector<std::size_t>& mesta,
-                 std::vector<std::string>& polja, engine::ips::Nalog& n) {
+void nalogIzReda(std::string_view red, char sep, std::size_t kolona,
+                 const std::vector<std::size_t>& mesta, std::vector<std::string>& polja,
+                 engine::ips::Nalog& n) {
     if (red.empty()) throw Greska("prazan red");
     if (!csv::podeli(red, sep, polja)) throw Greska("navodnik nije zatvoren");
     if (polja.size() != kolona)
-        throw Greska("broj kolona u redu (" + std::to_string(polja.size()) + ") nije kao u zaglavlju (" +
-                     std::to_string(kolona) + ")");
+        throw Greska("broj kolona u redu (" + std::to_string(polja.size()) +
+                     ") nije kao u zaglavlju (" + std::to_string(kolona) + ")");
     const auto uzmi = [&](std::size_t k) {
         return mesta[k] == std::string::npos ? std::string() : std::move(polja[mesta[k]]);
     };

@@ -68,7 +68,8 @@ std::u16string odeljenje(const std::vector<std::string_view>& v) {
     const engine::Opstina* opstina = opstinaPoSifri(broj("opstina", v[0]));
     if (!opstina) throw Greska("opstina: mora biti " + opstineRecima());
     return engine::pozivOdeljenje(
-        *opstina, engine::brojnula(polje("predmet", v[1], predmetFormat()), engine::kSirinaPredmeta),
+        *opstina,
+        engine::brojnula(polje("predmet", v[1], predmetFormat()), engine::kSirinaPredmeta),
         engine::brojnula(polje("godina", v[2], godinaFormat()), engine::kSirinaGodine));
 }
 
@@ -112,9 +113,12 @@ const std::vector<std::string_view>& kolone(Nacin nacin) {
 
 std::string izracunaj(Nacin nacin, const std::vector<std::string_view>& v) {
     switch (nacin) {
-    case Nacin::Sud: return toAscii(sud(v));
-    case Nacin::Odeljenje: return toAscii(odeljenje(v));
-    case Nacin::Slobodan: return toAscii(engine::pozivSlobodan(polje("broj", v[0], brojFormat())));
+    case Nacin::Sud:
+        return toAscii(sud(v));
+    case Nacin::Odeljenje:
+        return toAscii(odeljenje(v));
+    case Nacin::Slobodan:
+        return toAscii(engine::pozivSlobodan(polje("broj", v[0], brojFormat())));
     }
     return {};
 }

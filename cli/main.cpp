@@ -10,8 +10,8 @@
 
 #include "cli/ipskomanda.h"
 #include "cli/izracunaj.h"
-#include "cli/text.h"
 #include "cli/proveri.h"
+#include "cli/text.h"
 
 namespace {
 
@@ -115,14 +115,16 @@ void dodajProveri(CLI::App& proveri, std::vector<Proveri>& vrste) {
     const Podkomanda<cli::Vrsta> kVrste[] = {
         {"jmbg", cli::Vrsta::Jmbg, "JMBG, 13 cifara"},
         {"pib", cli::Vrsta::Pib, "PIB, 9 cifara"},
-        {"racun", cli::Vrsta::Racun, "žiro račun, 000-0000000000000-00 (srednji deo može biti kraći)"},
+        {"racun", cli::Vrsta::Racun,
+         "žiro račun, 000-0000000000000-00 (srednji deo može biti kraći)"},
         {"kb", cli::Vrsta::Kb, "poziv na broj po modelu 97: kontrolni broj, pa broj"},
     };
     vrste.reserve(std::size(kVrste));
     for (const auto& v : kVrste) {
         vrste.push_back({proveri.add_subcommand(v.ime, v.opis), v.izbor, {}});
         vrste.back().app->group("Vrste brojeva");
-        vrste.back().app->add_option("BROJ", vrste.back().brojevi, "brojevi za proveru")
+        vrste.back()
+            .app->add_option("BROJ", vrste.back().brojevi, "brojevi za proveru")
             ->type_name("");
     }
 }
@@ -130,7 +132,8 @@ void dodajProveri(CLI::App& proveri, std::vector<Proveri>& vrste) {
 void dodajIzracunaj(CLI::App& izracunaj, std::vector<Izracunaj>& nacini) {
     const Podkomanda<cli::Nacin> kNacini[] = {
         {"sud", cli::Nacin::Sud, "poziv za sud: sudija, broj predmeta i godina"},
-        {"odeljenje", cli::Nacin::Odeljenje, "poziv za odeljenje: opština 026 ili 027, predmet i godina"},
+        {"odeljenje", cli::Nacin::Odeljenje,
+         "poziv za odeljenje: opština 026 ili 027, predmet i godina"},
         {"slobodan", cli::Nacin::Slobodan, "poziv za bilo koji broj do 20 cifara"},
     };
     const struct {
@@ -153,8 +156,8 @@ void dodajIzracunaj(CLI::App& izracunaj, std::vector<Izracunaj>& nacini) {
         for (std::size_t i = 0; i < imena.size(); ++i) {
             const std::string ime(imena[i]);
             if (n.izbor == cli::Nacin::Slobodan) {
-                z.opcije.push_back(z.app->add_option("CIFRE", z.vrednosti[i], "cifre, do 20")
-                                       ->type_name(""));
+                z.opcije.push_back(
+                    z.app->add_option("CIFRE", z.vrednosti[i], "cifre, do 20")->type_name(""));
                 continue;
             }
             const char* opis = "";
@@ -184,7 +187,8 @@ int izracunajIz(const Izracunaj& z) {
 int parseError(const CLI::ParseError& e) {
     const std::string what = e.what();
     if (dynamic_cast<const CLI::ArgumentMismatch*>(&e))
-        return usage("opciji " + what.substr(0, what.find(':')) + " nedostaje vrednost ili ih ima previše");
+        return usage("opciji " + what.substr(0, what.find(':')) +
+                     " nedostaje vrednost ili ih ima previše");
     return usage("neispravna komandna linija");
 }
 
@@ -196,7 +200,8 @@ int run(int argc, char** argv) {
     app.footer(kProveriTekst + "\n" + kIzracunajTekst + "\n" + cli::kIpsTekst + kPrimeri + kStatus);
     app.allow_extras();
 
-    CLI::App* proveri = app.add_subcommand("proveri", "proverava JMBG, PIB, račun ili poziv na broj");
+    CLI::App* proveri =
+        app.add_subcommand("proveri", "proverava JMBG, PIB, račun ili poziv na broj");
     CLI::App* izracunaj = app.add_subcommand("izracunaj", "sastavlja poziv na broj po modelu 97");
     proveri->group("Komande");
     izracunaj->group("Komande");

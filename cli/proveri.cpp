@@ -22,7 +22,8 @@ const Pravilo& pravilo(Vrsta vrsta) {
     static const Pravilo kPravila[] = {
         {jmbgFormat(), engine::jmbg, "JMBG ima 13 cifara"},
         {pibFormat(), engine::kbpib, "PIB ima 9 cifara"},
-        {racunFormat(), engine::kbzr, "račun se piše 000-0000000000000-00, srednji deo može biti kraći"},
+        {racunFormat(), engine::kbzr,
+         "račun se piše 000-0000000000000-00, srednji deo može biti kraći"},
         {pozivFormat(), engine::mod97, "kontrolni broj ima 2 cifre"},
     };
     return kPravila[static_cast<int>(vrsta)];
@@ -55,7 +56,8 @@ bool Provera::operator()(std::string_view broj, Mesto m, std::string& out) {
     }
     try {
         const bool ispravan = p.rule(text_);
-        out.append(ispravan ? std::string_view("\tispravan\n") : std::string_view("\tneispravan\n"));
+        out.append(ispravan ? std::string_view("\tispravan\n")
+                            : std::string_view("\tneispravan\n"));
         return ispravan;
     } catch (const engine::EConvertError& e) {
         out += "\tgreška: ";

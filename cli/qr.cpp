@@ -2,10 +2,10 @@
 
 #include <png.h>
 
+#include <qrencode.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <qrencode.h>
 
 #include "cli/text.h"
 
@@ -19,7 +19,8 @@ namespace {
 // holds nothing that needs destroying, and the rows are made by the caller. Row y of
 // the picture is redovi + (y / piksela) * korak: each row of modules is written
 // `piksela` times.
-bool pngUFajl(std::FILE* f, const unsigned char* redovi, png_uint_32 strana, std::size_t korak, int piksela) {
+bool pngUFajl(std::FILE* f, const unsigned char* redovi, png_uint_32 strana, std::size_t korak,
+              int piksela) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
@@ -43,7 +44,8 @@ bool pngUFajl(std::FILE* f, const unsigned char* redovi, png_uint_32 strana, std
 }
 
 std::string nijeUpisano(const std::string& put, const char* zasto) {
-    return "slika se ne može upisati u " + put + (zasto ? std::string(": ") + zasto : std::string());
+    return "slika se ne može upisati u " + put +
+           (zasto ? std::string(": ") + zasto : std::string());
 }
 
 std::string upisi(const std::string& put, const std::string& sadrzaj) {
@@ -62,8 +64,9 @@ std::string upisi(const std::string& put, const std::string& sadrzaj) {
 Simbol simbol(std::string_view payload) {
     // Byte mode for the bytes as they are (no ECI header), level M, the version the
     // payload needs, the mask libqrencode finds best.
-    QRcode* kod = QRcode_encodeData(static_cast<int>(payload.size()),
-                                    reinterpret_cast<const unsigned char*>(payload.data()), 0, QR_ECLEVEL_M);
+    QRcode* kod =
+        QRcode_encodeData(static_cast<int>(payload.size()),
+                          reinterpret_cast<const unsigned char*>(payload.data()), 0, QR_ECLEVEL_M);
     if (!kod) throw std::length_error("QR kod se ne može napraviti");
     Simbol s;
     s.strana = kod->width + 2 * kTihaZona;
@@ -100,17 +103,25 @@ std::string pisiPng(const Simbol& s, int piksela, const std::string& put) {
 
 std::string svg(const Simbol& s, int piksela) {
     const std::string strana = std::to_string(s.strana), px = std::to_string(s.strana * piksela);
-    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                      "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + px +
-                      "\" height=\"" + px + "\" viewBox=\"0 0 " + strana + " " + strana +
-                      "\" shape-rendering=\"crispEdges\">\n"
-                      "<rect width=\"100%\" height=\"100%\" fill=\"#FFFFFF\"/>\n<path fill=\"#000000\" d=\"";
+    std::string out =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
+        px + "\" height=\"" + px + "\" viewBox=\"0 0 " + strana + " " + strana +
+        "\" shape-rendering=\"crispEdges\">\n"
+        "<rect width=\"100%\" height=\"100%\" fill=\"#FFFFFF\"/>\n<path fill=\"#000000\" d=\"";
     for (int y = 0; y < s.strana; ++y)
         for (int x = 0; x < s.strana; ++x)
-            if (s.tamno(x, y)) out.append("M").append(std::to_string(x)).append(",").append(std::to_string(y)).append("h1v1h-1z");
+            if (s.tamno(x, y))
+                out.append("M")
+                    .append(std::to_string(x))
+                    .append(",")
+                    .append(std::to_string(y))
+                    .append("h1v1h-1z");
     return out + "\"/>\n</svg>\n";
 }
 
-std::string pisiSvg(const Simbol& s, int piksela, const std::string& put) { return upisi(put, svg(s, piksela)); }
+std::string pisiSvg(const Simbol& s, int piksela, const std::string& put) {
+    return upisi(put, svg(s, piksela));
+}
 
 }  // namespace cli::qr

@@ -10,7 +10,7 @@ namespace cli::qr {
 
 // The symbol's modules with the quiet zone around them, row by row; true is dark.
 struct Simbol {
-    int strana = 0;  // modules a side, the quiet zone included
+    int strana = 0;                     // modules a side, the quiet zone included
     std::vector<unsigned char> moduli;  // 1 dark, 0 light
     bool tamno(int x, int y) const { return moduli[static_cast<std::size_t>(y) * strana + x] != 0; }
 };

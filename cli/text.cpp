@@ -3,7 +3,9 @@
 #include <cstdio>
 
 #ifdef _WIN32
+// windows.h first: shellapi.h builds on it.
 #include <windows.h>
+
 #include <shellapi.h>
 #endif
 

@@ -3,10 +3,10 @@
 // it (UTF-16): checks, conversions and the words that describe a bad character.
 
 #include <cstddef>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
-#include <cstdio>
 
 namespace cli {
 
@@ -32,7 +32,9 @@ std::vector<std::string> argumentiUtf8();
 // A file opened by its UTF-8 name (fopen takes the ANSI code page on Windows).
 std::FILE* otvori(const std::string& put, const char* nacin);
 #else
-inline std::FILE* otvori(const std::string& put, const char* nacin) { return std::fopen(put.c_str(), nacin); }
+inline std::FILE* otvori(const std::string& put, const char* nacin) {
+    return std::fopen(put.c_str(), nacin);
+}
 #endif
 
 }  // namespace cli

@@ -87,7 +87,8 @@ std::optional<DigitRun> readDigits(const char16_t* from, const char16_t* to, std
             }
         }
         // One at a time, up to four (a dash is likely among them).
-        for (const char16_t* const stop = from + std::min<std::ptrdiff_t>(4, to - from); from != stop;) {
+        for (const char16_t* const stop = from + std::min<std::ptrdiff_t>(4, to - from);
+             from != stop;) {
             const char16_t c = *from++;
             if (c == u'-') continue;
             const unsigned d = digitValue(c);
@@ -174,7 +175,8 @@ std::optional<bool> fullAccount(const std::u16string& zr) {
     constexpr std::uint64_t kFlip = std::uint64_t{u'-' ^ u'0'};
     constexpr std::uint64_t kLane1 = 0xFFFF0000, kLane3 = 0xFFFF000000000000;
     const std::uint64_t w0 = load(zr.data()) ^ kFlip << 48;  // bank part and its dash
-    const std::uint64_t w1 = load(zr.data() + 4), w2 = load(zr.data() + 8), w3 = load(zr.data() + 12);
+    const std::uint64_t w1 = load(zr.data() + 4), w2 = load(zr.data() + 8),
+                        w3 = load(zr.data() + 12);
     const std::uint64_t w4 = load(zr.data() + 16) ^ kFlip << 16;  // last digit, dash, control
     if (!allDigits(w0) || !allDigits(w1) || !allDigits(w2) || !allDigits(w3) || !allDigits(w4) ||
         ((w0 ^ kZeros) & kLane3) != 0 || ((w4 ^ kZeros) & kLane1) != 0)

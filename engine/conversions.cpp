@@ -52,8 +52,8 @@ std::int64_t parse(const std::u16string& text, std::int64_t min, std::int64_t ma
 
     // The magnitude is gathered as unsigned and checked against the limit of
     // its sign at every digit, so no step can overflow.
-    const std::uint64_t limit = negative ? static_cast<std::uint64_t>(-(min + 1)) + 1
-                                         : static_cast<std::uint64_t>(max);
+    const std::uint64_t limit =
+        negative ? static_cast<std::uint64_t>(-(min + 1)) + 1 : static_cast<std::uint64_t>(max);
     std::uint64_t value = 0;
     for (; i < text.size(); ++i) {
         const char16_t c = text[i];

@@ -36,7 +36,8 @@ inline bool allDigits(std::uint64_t word) {
 // whose sum stays below 65536 / 9. The product of the digits with the weights in
 // reverse order gathers this sum in its top 16 bits; the sums below it are smaller
 // still, so none carries into it.
-constexpr std::uint64_t weights(std::uint64_t w0, std::uint64_t w1, std::uint64_t w2, std::uint64_t w3) {
+constexpr std::uint64_t weights(std::uint64_t w0, std::uint64_t w1, std::uint64_t w2,
+                                std::uint64_t w3) {
     return w0 << 48 | w1 << 32 | w2 << 16 | w3;
 }
 inline unsigned weightedSum(std::uint64_t digitWord, std::uint64_t reversedWeights) {

@@ -24,8 +24,10 @@ std::string_view racunUCifre(std::string_view t, char (&cifre)[18]) {
         return {cifre, 18};
     }
     const std::size_t prva = t.find('-'), druga = t.find('-', prva + 1);
-    if (druga == std::string_view::npos || t.find('-', druga + 1) != std::string_view::npos) return {};
-    const std::string_view banka = t.substr(0, prva), sredina = t.substr(prva + 1, druga - prva - 1),
+    if (druga == std::string_view::npos || t.find('-', druga + 1) != std::string_view::npos)
+        return {};
+    const std::string_view banka = t.substr(0, prva),
+                           sredina = t.substr(prva + 1, druga - prva - 1),
                            kontrola = t.substr(druga + 1);
     if (banka.size() != 3 || sredina.size() > 13 || kontrola.size() != 2 || !sveCifre(banka) ||
         !sveCifre(sredina) || !sveCifre(kontrola))
@@ -41,9 +43,11 @@ std::optional<Greska> racun(std::string_view oznaka, std::string_view t, std::st
     char cifre[18];
     const std::string_view r = racunUCifre(t, cifre);
     if (r.empty())
-        return Greska{std::string(oznaka),
-                      "račun se piše 000-0000000000000-00 (srednji deo može biti kraći) ili kao 18 cifara"};
-    if (std::string razlog = pravila::racun(r); !razlog.empty()) return Greska{std::string(oznaka), razlog};
+        return Greska{
+            std::string(oznaka),
+            "račun se piše 000-0000000000000-00 (srednji deo može biti kraći) ili kao 18 cifara"};
+    if (std::string razlog = pravila::racun(r); !razlog.empty())
+        return Greska{std::string(oznaka), razlog};
     out.append("|").append(oznaka).append(":").append(r);
     return std::nullopt;
 }
@@ -52,14 +56,17 @@ std::optional<Greska> racun(std::string_view oznaka, std::string_view t, std::st
 std::optional<Greska> iznos(std::string_view t, std::string& out) {
     const std::size_t tacka = t.find_first_of(".,");
     std::string_view celi = t.substr(0, tacka);
-    const std::string_view decimale = tacka == std::string_view::npos ? std::string_view() : t.substr(tacka + 1);
+    const std::string_view decimale =
+        tacka == std::string_view::npos ? std::string_view() : t.substr(tacka + 1);
     if (celi.empty() || decimale.size() > 2 || !sveCifre(celi) || !sveCifre(decimale))
-        return Greska{"I", "iznos se piše ciframa, sa decimalnim zarezom ili tačkom i najviše dve decimale"};
+        return Greska{
+            "I", "iznos se piše ciframa, sa decimalnim zarezom ili tačkom i najviše dve decimale"};
     while (celi.size() > 1 && celi.front() == '0') celi.remove_prefix(1);
     char tekst[pravila::kIznosNajvise + 1];
     const std::size_t duzina = celi.size() + 3;
     if (duzina > pravila::kIznosNajvise)
-        return Greska{"I", "iznos ima najviše " + std::to_string(pravila::kIznosNajvise) + " znakova"};
+        return Greska{"I",
+                      "iznos ima najviše " + std::to_string(pravila::kIznosNajvise) + " znakova"};
     char* p = std::copy(celi.begin(), celi.end(), tekst);
     *p++ = ',';
     *p++ = decimale.size() > 0 ? decimale[0] : '0';

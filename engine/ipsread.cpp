@@ -14,9 +14,17 @@ struct Oznaka {
     bool obavezno;
 };
 // The fields in the order they stand.
-constexpr std::array<Oznaka, 11> kOznake{{{"K", true}, {"V", true}, {"C", true}, {"R", true},
-                                          {"N", true}, {"I", true}, {"O", false}, {"P", false},
-                                          {"SF", true}, {"S", false}, {"RO", false}}};
+constexpr std::array<Oznaka, 11> kOznake{{{"K", true},
+                                          {"V", true},
+                                          {"C", true},
+                                          {"R", true},
+                                          {"N", true},
+                                          {"I", true},
+                                          {"O", false},
+                                          {"P", false},
+                                          {"SF", true},
+                                          {"S", false},
+                                          {"RO", false}}};
 enum Polje : std::size_t { K, V, C, R, N, I, O, P, SF, S, RO, kNema };
 
 std::size_t indeks(std::string_view ime) {
@@ -36,7 +44,8 @@ std::optional<Greska> redovi(std::size_t polje, std::string_view v, std::vector<
     while (true) {
         const std::size_t lf = v.find('\n');
         std::string_view red = v.substr(0, lf);
-        if (lf != std::string_view::npos && !red.empty() && red.back() == '\r') red.remove_suffix(1);
+        if (lf != std::string_view::npos && !red.empty() && red.back() == '\r')
+            red.remove_suffix(1);
         if (std::string razlog = provera.red(red); !razlog.empty()) return greska(polje, razlog);
         out.emplace_back(red);
         if (lf == std::string_view::npos) return std::nullopt;
@@ -44,7 +53,8 @@ std::optional<Greska> redovi(std::size_t polje, std::string_view v, std::vector<
     }
 }
 
-std::optional<Greska> stalna(std::size_t polje, std::string_view v, std::string_view mora, const char* sta) {
+std::optional<Greska> stalna(std::size_t polje, std::string_view v, std::string_view mora,
+                             const char* sta) {
     if (v == mora) return std::nullopt;
     return greska(polje, std::string("mora biti ") + std::string(mora) + " (" + sta + ")");
 }
@@ -52,22 +62,43 @@ std::optional<Greska> stalna(std::size_t polje, std::string_view v, std::string_
 std::optional<Greska> vrednost(std::size_t polje, std::string_view v, Nalog& n) {
     std::string razlog;
     switch (polje) {
-    case K: return stalna(K, v, "PR", "nalog za uplatu");
-    case V: return stalna(V, v, "01", "verzija");
-    case C: return stalna(C, v, "1", "znakovi u UTF-8");
-    case R: razlog = pravila::racun(v); n.racun = v; break;
-    case O: razlog = pravila::racun(v); n.racunPlatioca = v; break;
-    case N: return redovi(N, v, n.primalac);
-    case P: return redovi(P, v, n.platilac);
+    case K:
+        return stalna(K, v, "PR", "nalog za uplatu");
+    case V:
+        return stalna(V, v, "01", "verzija");
+    case C:
+        return stalna(C, v, "1", "znakovi u UTF-8");
+    case R:
+        razlog = pravila::racun(v);
+        n.racun = v;
+        break;
+    case O:
+        razlog = pravila::racun(v);
+        n.racunPlatioca = v;
+        break;
+    case N:
+        return redovi(N, v, n.primalac);
+    case P:
+        return redovi(P, v, n.platilac);
     case I:
         if (v.substr(0, 3) != "RSD") return greska(I, "iznos počinje valutom RSD");
         razlog = pravila::iznos(v.substr(3));
         n.iznos = v.substr(3);
         break;
-    case SF: razlog = pravila::sifra(v); n.sifra = v; break;
-    case S: razlog = pravila::Tekst(pravila::kSvrha).red(v); n.svrha = v; break;
-    case RO: razlog = pravila::poziv(v); n.poziv = v; break;
-    default: break;
+    case SF:
+        razlog = pravila::sifra(v);
+        n.sifra = v;
+        break;
+    case S:
+        razlog = pravila::Tekst(pravila::kSvrha).red(v);
+        n.svrha = v;
+        break;
+    case RO:
+        razlog = pravila::poziv(v);
+        n.poziv = v;
+        break;
+    default:
+        break;
     }
     if (razlog.empty()) return std::nullopt;
     return greska(polje, razlog);

@@ -41,7 +41,11 @@ struct Znak {
 Znak dekodiraj(std::string_view t, std::size_t at) {
     const auto b = [&](std::size_t i) { return static_cast<unsigned char>(t[i]); };
     const unsigned char c = b(at);
-    std::size_t n = c < 0x80 ? 1 : c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+    std::size_t n = c < 0x80                 ? 1
+                    : c >= 0xC2 && c <= 0xDF ? 2
+                    : c >= 0xE0 && c <= 0xEF ? 3
+                    : c >= 0xF0 && c <= 0xF4 ? 4
+                                             : 0;
     if (n == 0 || at + n > t.size()) return {0, 0};
     char32_t kod = n == 1 ? c : c & (0x7F >> n);
     for (std::size_t i = 1; i < n; ++i) {
@@ -77,20 +81,26 @@ std::string Tekst::red(std::string_view t) {
     if (redova_ > granice_.redova)
         return granice_.redova == 1 ? std::string("tekst mora biti u jednom redu")
                                     : "najviše " + std::to_string(granice_.redova) + " reda";
-    if (t.empty()) return granice_.redova == 1 ? std::string("prazan tekst") : "red " + std::to_string(redova_) + " je prazan";
+    if (t.empty())
+        return granice_.redova == 1 ? std::string("prazan tekst")
+                                    : "red " + std::to_string(redova_) + " je prazan";
     if (redova_ > 1) ++znakova_;  // the line break
     std::size_t znak = 0;
     for (std::size_t at = 0; at < t.size();) {
         ++znak;
         const unsigned char c = static_cast<unsigned char>(t[at]);
         if (c < 0x80) {
-            if (!dozvoljenAscii(c)) return gde + "znak " + std::to_string(znak) + " (" + opis(t, {c, 1}, at) + ") nije dozvoljen";
+            if (!dozvoljenAscii(c))
+                return gde + "znak " + std::to_string(znak) + " (" + opis(t, {c, 1}, at) +
+                       ") nije dozvoljen";
             ++at;
             continue;
         }
         const Znak z = dekodiraj(t, at);
         if (z.duzina == 0) return gde + "znak " + std::to_string(znak) + " nije ispravan UTF-8";
-        if (!srpskoSlovo(z.kod)) return gde + "znak " + std::to_string(znak) + " (" + opis(t, z, at) + ") nije dozvoljen";
+        if (!srpskoSlovo(z.kod))
+            return gde + "znak " + std::to_string(znak) + " (" + opis(t, z, at) +
+                   ") nije dozvoljen";
         at += z.duzina;
     }
     znakova_ += znak;
@@ -116,9 +126,12 @@ std::string poziv(std::string_view cifre) {
     // The number followed by its check digits leaves 1 by 97; computed digit by
     // digit, as the reference may be longer than a 64-bit number.
     unsigned ostatak = 0;
-    for (const char c : cifre.substr(4)) ostatak = (ostatak * 10 + static_cast<unsigned>(c - '0')) % 97;
-    for (const char c : cifre.substr(2, 2)) ostatak = (ostatak * 10 + static_cast<unsigned>(c - '0')) % 97;
-    return ostatak == 1 ? std::string() : std::string("kontrolni broj poziva na broj nije ispravan");
+    for (const char c : cifre.substr(4))
+        ostatak = (ostatak * 10 + static_cast<unsigned>(c - '0')) % 97;
+    for (const char c : cifre.substr(2, 2))
+        ostatak = (ostatak * 10 + static_cast<unsigned>(c - '0')) % 97;
+    return ostatak == 1 ? std::string()
+                        : std::string("kontrolni broj poziva na broj nije ispravan");
 }
 
 std::string sifra(std::string_view t) {
@@ -131,13 +144,16 @@ std::string sifra(std::string_view t) {
 std::string iznos(std::string_view t) {
     const std::size_t zarez = t.find(',');
     const std::string_view celi = t.substr(0, zarez);
-    const std::string_view decimale = zarez == std::string_view::npos ? std::string_view() : t.substr(zarez + 1);
+    const std::string_view decimale =
+        zarez == std::string_view::npos ? std::string_view() : t.substr(zarez + 1);
     if (zarez == std::string_view::npos || celi.empty() || decimale.size() > 2 ||
         celi.find_first_not_of("0123456789") != std::string_view::npos ||
         decimale.find_first_not_of("0123456789") != std::string_view::npos)
         return "iznos se piše ciframa, sa decimalnim zarezom i najviše dve decimale (RSD5000,00)";
-    if (t.size() > kIznosNajvise) return "iznos ima najviše " + std::to_string(kIznosNajvise) + " znakova";
-    if (t.find_first_of("123456789") == std::string_view::npos) return "iznos mora biti veći od nule";
+    if (t.size() > kIznosNajvise)
+        return "iznos ima najviše " + std::to_string(kIznosNajvise) + " znakova";
+    if (t.find_first_of("123456789") == std::string_view::npos)
+        return "iznos mora biti veći od nule";
     return {};
 }
 

@@ -52,8 +52,10 @@ MaskModel::MaskModel(const std::u16string& mask) {
             Item item{};
             while (readItem(item)) items_.push_back(item);
             skipBlanks();
-            if (i < n && mask[i] == u')') ++i;
-            else if (i < n && mask[i] == u'(') ++i;  // nested groups are not part of the language
+            if (i < n && mask[i] == u')')
+                ++i;
+            else if (i < n && mask[i] == u'(')
+                ++i;                   // nested groups are not part of the language
         } else if (mask[i] == u')') {  // a stray ")" stands for nothing
             ++i;
             continue;
@@ -124,9 +126,7 @@ bool MaskModel::isComplete(const std::u16string& text) const {
 
 std::size_t MaskModel::maxLength() const { return items_.size(); }
 
-std::u16string MaskModel::filter(const std::u16string& text) const {
-    return filter(text, nullptr);
-}
+std::u16string MaskModel::filter(const std::u16string& text) const { return filter(text, nullptr); }
 
 std::u16string MaskModel::filter(const std::u16string& text, std::size_t* position) const {
     std::u16string kept;

@@ -30,7 +30,7 @@ public:
 
 private:
     struct Item {
-        bool digit;          // any decimal digit, else `literal` itself
+        bool digit;  // any decimal digit, else `literal` itself
         char16_t literal;
         bool optional = false;   // first item of an optional group
         std::size_t skipTo = 0;  // for the first item of an optional group: the item after it

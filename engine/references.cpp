@@ -16,8 +16,9 @@ std::u16string withCheckDigits(const std::u16string& telo) {
 
 std::u16string pozivSud(int sudija, const std::u16string& predmet, const std::u16string& godina) {
     const std::size_t firstSignificant = predmet.find_first_not_of(u'0');
-    const std::u16string bezNula =
-        firstSignificant == std::u16string::npos ? std::u16string() : predmet.substr(firstSignificant);
+    const std::u16string bezNula = firstSignificant == std::u16string::npos
+                                       ? std::u16string()
+                                       : predmet.substr(firstSignificant);
     std::u16string telo(kSifraSuda);
     for (const char c : std::to_string(sudija)) telo += static_cast<char16_t>(c);
     return withCheckDigits(telo + bezNula + godina);

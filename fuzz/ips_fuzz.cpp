@@ -21,26 +21,30 @@ namespace {
 using engine::ips::Nalog;
 
 [[noreturn]] void fail(const char* what, std::string_view payload) {
-    std::fprintf(stderr, "%s\npayload: %.*s\n", what, static_cast<int>(payload.size()), payload.data());
+    std::fprintf(stderr, "%s\npayload: %.*s\n", what, static_cast<int>(payload.size()),
+                 payload.data());
     std::abort();
 }
 
 bool sameFields(const Nalog& a, const Nalog& b) {
     return a.racun == b.racun && a.primalac == b.primalac && a.racunPlatioca == b.racunPlatioca &&
-           a.platilac == b.platilac && a.sifra == b.sifra && a.svrha == b.svrha && a.poziv == b.poziv;
+           a.platilac == b.platilac && a.sifra == b.sifra && a.svrha == b.svrha &&
+           a.poziv == b.poziv;
 }
 
 // A payload that was built: it reads back as valid, with the fields it was built
 // from once they are in payload form, and builds again into itself.
 void checkBuilt(const std::string& payload) {
     Nalog read;
-    if (const auto g = engine::ips::procitaj(payload, read)) fail(("built, not read: " + g->razlog).c_str(), payload);
+    if (const auto g = engine::ips::procitaj(payload, read))
+        fail(("built, not read: " + g->razlog).c_str(), payload);
     std::string again;
     if (const auto g = engine::ips::sastavi(read, again)) fail("read, not built again", payload);
     if (again != payload) fail("built again differently", payload);
     Nalog readAgain;
     engine::ips::procitaj(again, readAgain);
-    if (!sameFields(read, readAgain) || read.iznos != readAgain.iznos) fail("read again differently", payload);
+    if (!sameFields(read, readAgain) || read.iznos != readAgain.iznos)
+        fail("read again differently", payload);
 }
 
 // Whether an amount as a payload gave it has fewer than the two decimals the builder

@@ -13,10 +13,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/fields.h"
 #include "fuzz/fuzztext.h"
 #include "fuzz/maskgen.h"
 #include "fuzz/maskreference.h"
-#include "engine/fields.h"
 #include "platform/vcl.h"
 
 namespace {
@@ -35,14 +35,24 @@ struct Keys {
     Qt::KeyboardModifiers mods;
 };
 const Keys kKeys[] = {
-    {Qt::Key_Backspace, {}}, {Qt::Key_Delete, {}},    {Qt::Key_Left, {}},
-    {Qt::Key_Right, {}},     {Qt::Key_Home, {}},      {Qt::Key_End, {}},
-    {Qt::Key_Left, Qt::ShiftModifier},  {Qt::Key_Right, Qt::ShiftModifier},
-    {Qt::Key_Home, Qt::ShiftModifier},  {Qt::Key_A, Qt::ControlModifier},
-    {Qt::Key_Z, Qt::ControlModifier},   {Qt::Key_Y, Qt::ControlModifier},
-    {Qt::Key_V, Qt::ControlModifier},   {Qt::Key_X, Qt::ControlModifier},
-    {Qt::Key_K, Qt::ControlModifier},   {Qt::Key_Backspace, Qt::ControlModifier},
-    {Qt::Key_Escape, {}},    {Qt::Key_Return, {}},
+    {Qt::Key_Backspace, {}},
+    {Qt::Key_Delete, {}},
+    {Qt::Key_Left, {}},
+    {Qt::Key_Right, {}},
+    {Qt::Key_Home, {}},
+    {Qt::Key_End, {}},
+    {Qt::Key_Left, Qt::ShiftModifier},
+    {Qt::Key_Right, Qt::ShiftModifier},
+    {Qt::Key_Home, Qt::ShiftModifier},
+    {Qt::Key_A, Qt::ControlModifier},
+    {Qt::Key_Z, Qt::ControlModifier},
+    {Qt::Key_Y, Qt::ControlModifier},
+    {Qt::Key_V, Qt::ControlModifier},
+    {Qt::Key_X, Qt::ControlModifier},
+    {Qt::Key_K, Qt::ControlModifier},
+    {Qt::Key_Backspace, Qt::ControlModifier},
+    {Qt::Key_Escape, {}},
+    {Qt::Key_Return, {}},
 };
 
 struct Session {
@@ -97,8 +107,10 @@ void leave(const Text& mask) {
     const int exits = session->exits;
     QTest::keyClick(field, Qt::Key_Tab);
     QCoreApplication::processEvents();
-    if (failing != field->hasFocus()) fail("leaving: the focus went where it should not", mask, field->text());
-    if ((session->exits != exits) == failing) fail("leaving: the exit ran, or did not", mask, field->text());
+    if (failing != field->hasFocus())
+        fail("leaving: the focus went where it should not", mask, field->text());
+    if ((session->exits != exits) == failing)
+        fail("leaving: the exit ran, or did not", mask, field->text());
 }
 
 }  // namespace
@@ -149,7 +161,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 fail("assigned text: not what the mask keeps", mask, field->text());
             break;
         }
-        case 6: leave(mask); break;
+        case 6:
+            leave(mask);
+            break;
         default: {  // a click into the field, from elsewhere or within it
             const QPoint at(int(in.pick(280)), 15);
             QTest::mouseClick(session->form.windowHandle(), Qt::LeftButton, {},

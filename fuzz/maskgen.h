@@ -18,11 +18,16 @@ inline char16_t someChar(fuzztext::Reader& in) { return kChars[in.pick(sizeof kC
 inline Text atom(fuzztext::Reader& in) {
     switch (in.pick(6)) {
     case 0:
-    case 1: return u"\\d";
-    case 2: return u"-";
-    case 3: return Text(1, u"/.:ax"[in.pick(5)]);
-    case 4: return Text(u"\\") + u"()?\\ D-"[in.pick(7)];  // escaped: the character itself
-    default: return Text(1, u"0123456789"[in.pick(10)]);
+    case 1:
+        return u"\\d";
+    case 2:
+        return u"-";
+    case 3:
+        return Text(1, u"/.:ax"[in.pick(5)]);
+    case 4:
+        return Text(u"\\") + u"()?\\ D-"[in.pick(7)];  // escaped: the character itself
+    default:
+        return Text(1, u"0123456789"[in.pick(10)]);
     }
 }
 

@@ -10,10 +10,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/maskmodel.h"
 #include "fuzz/fuzztext.h"
 #include "fuzz/maskgen.h"
 #include "fuzz/maskreference.h"
-#include "engine/maskmodel.h"
 
 namespace {
 
@@ -21,7 +21,8 @@ using Text = std::u16string;
 using namespace maskgen;
 
 [[noreturn]] void fail(const char* what, const Text& mask, const Text& text) {
-    std::fprintf(stderr, "%s\nmask: %s\ntext: %s\n", what, std::string(mask.begin(), mask.end()).c_str(),
+    std::fprintf(stderr, "%s\nmask: %s\ntext: %s\n", what,
+                 std::string(mask.begin(), mask.end()).c_str(),
                  std::string(text.begin(), text.end()).c_str());
     std::abort();
 }

@@ -18,7 +18,9 @@ bool MaskReference::isPrefix(const std::u16string& text) const {
     if (added) at->second = regex_->isPrefix(text);
     return at->second;
 }
-bool MaskReference::isComplete(const std::u16string& text) const { return regex_->isComplete(text); }
+bool MaskReference::isComplete(const std::u16string& text) const {
+    return regex_->isComplete(text);
+}
 std::u16string MaskReference::filter(const std::u16string& text) const {
     return maskregex::greedyFilter(text, [this](const std::u16string& t) { return isPrefix(t); });
 }

@@ -108,12 +108,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const engine::Opstina& opstina = in.pick(2) ? engine::kDun : engine::kSarovik;
         const Text predmet = readDigits(in, in.pick(6));
         const Text godina = readDigits(in, in.pick(3));
-        const Text widened = Text(std::size_t(opstina.sirinaPredmeta) - predmet.size(), u'0') + predmet;
+        const Text widened =
+            Text(std::size_t(opstina.sirinaPredmeta) - predmet.size(), u'0') + predmet;
         checkReference(engine::pozivOdeljenje(opstina, predmet, godina), u"-",
                        Text(opstina.sifra) + widened + godina);
         break;
     }
-    case 2: slobodan(readDigits(in, 1 + in.pick(24))); break;
+    case 2:
+        slobodan(readDigits(in, 1 + in.pick(24)));
+        break;
     case 3: {  // zeros in front to the width; a longer text keeps its rightmost part
         const std::size_t width = in.pick(24);
         const Text text = fuzztext::decode(data + 2, size > 2 ? size - 2 : 0);

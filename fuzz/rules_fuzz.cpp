@@ -5,8 +5,8 @@
 // fuzztext.h for how bytes become UTF-16 code units).
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <variant>
@@ -151,11 +151,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Text t = fuzztext::decode(data + 1, size - 1);
     Outcome got, want;
     switch (data[0] % 7) {
-    case 0: got = run([&] { return engine::racunmodul(t); }); want = racunmodul(t); break;
-    case 1: got = run([&] { return engine::mod97(t); }); want = mod97(t); break;
-    case 2: got = run([&] { return engine::kbzr(t); }); want = kbzr(t); break;
-    case 3: got = run([&] { return engine::jmbg(t); }); want = jmbg(t); break;
-    case 4: got = run([&] { return engine::kbpib(t); }); want = kbpib(t); break;
+    case 0:
+        got = run([&] { return engine::racunmodul(t); });
+        want = racunmodul(t);
+        break;
+    case 1:
+        got = run([&] { return engine::mod97(t); });
+        want = mod97(t);
+        break;
+    case 2:
+        got = run([&] { return engine::kbzr(t); });
+        want = kbzr(t);
+        break;
+    case 3:
+        got = run([&] { return engine::jmbg(t); });
+        want = jmbg(t);
+        break;
+    case 4:
+        got = run([&] { return engine::kbpib(t); });
+        want = kbpib(t);
+        break;
     case 5: {
         got = run([&] { return engine::StrToInt64(t); });
         const auto v = convert(t, kMin64, kMax64);

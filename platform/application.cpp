@@ -70,7 +70,8 @@ int TApplication::Run() {
         // Over the main window, once it is on the screen.
         QTimer::singleShot(0, this, [this] {
             platform::guarded([&] {
-                platform::showBox({platform::BoxKind::Warning, Title, platform::missingTahomaText()});
+                platform::showBox(
+                    {platform::BoxKind::Warning, Title, platform::missingTahomaText()});
             });
         });
     }

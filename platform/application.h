@@ -36,8 +36,9 @@ public:
     void CreateForm(F*& reference) {
         F* form = new F();
         reference = form;
-        addForm(form, [form] { form->Show(); }, [form] { delete form; },
-                [&reference] { reference = nullptr; });
+        addForm(
+            form, [form] { form->Show(); }, [form] { delete form; },
+            [&reference] { reference = nullptr; });
     }
     TForm* MainForm() const;
     const std::vector<TForm*>& Forms() const { return forms_; }

@@ -21,14 +21,15 @@ public:
     std::optional<QString> typedText;
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override { platform::guarded([&] { handleKeyPress(e); }); }
+    void keyPressEvent(QKeyEvent* e) override {
+        platform::guarded([&] { handleKeyPress(e); });
+    }
 
 private:
     void handleKeyPress(QKeyEvent* event) {
         const QString typed = event->text();
-        const bool printable =
-            !typed.isEmpty() && std::all_of(typed.begin(), typed.end(),
-                                            [](QChar c) { return c.isPrint(); });
+        const bool printable = !typed.isEmpty() && std::all_of(typed.begin(), typed.end(),
+                                                               [](QChar c) { return c.isPrint(); });
         if (!printable) {
             QLineEdit::keyPressEvent(event);
             return;
@@ -166,9 +167,9 @@ void TcxComboBox::openList() {
     QComboBox::showPopup();
     // Qt marks its own current item; the list shows the chosen one, or none.
     QAbstractItemView* list = view();
-    const QModelIndex chosen =
-        itemIndex_ >= 0 ? model()->index(itemIndex_, modelColumn(), rootModelIndex())
-                        : QModelIndex();
+    const QModelIndex chosen = itemIndex_ >= 0
+                                   ? model()->index(itemIndex_, modelColumn(), rootModelIndex())
+                                   : QModelIndex();
     if (chosen.isValid()) {
         list->selectionModel()->setCurrentIndex(chosen, QItemSelectionModel::ClearAndSelect);
         list->scrollTo(chosen);
@@ -183,11 +184,20 @@ void TcxComboBox::handleKeyPress(QKeyEvent* event) {
     const int page = std::max(1, maxVisibleItems() - 1);
     int delta = 0;
     switch (event->key()) {
-    case Qt::Key_Up: delta = -1; break;
-    case Qt::Key_Down: delta = 1; break;
-    case Qt::Key_PageUp: delta = -page; break;
-    case Qt::Key_PageDown: delta = page; break;
-    default: break;
+    case Qt::Key_Up:
+        delta = -1;
+        break;
+    case Qt::Key_Down:
+        delta = 1;
+        break;
+    case Qt::Key_PageUp:
+        delta = -page;
+        break;
+    case Qt::Key_PageDown:
+        delta = page;
+        break;
+    default:
+        break;
     }
     // Up and Down go through the items from the chosen one (Alt+Down opens the list,
     // as in Qt).

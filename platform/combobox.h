@@ -38,7 +38,9 @@ public:
     // Raised after the text or the index changed, by the user or by the program.
     TNotifyEvent OnChange;
 
-    void showPopup() override { platform::guarded([this] { openList(); }); }
+    void showPopup() override {
+        platform::guarded([this] { openList(); });
+    }
 
     // The index the choosing rules give a text that was not typed at its end: the
     // item equal to it (ignoring case), else the first item that begins with it,
@@ -52,9 +54,15 @@ signals:
 
 protected:
     // Qt's entry points, each guarded at its boundary (platform::guarded).
-    void keyPressEvent(QKeyEvent* e) override { platform::guarded([&] { handleKeyPress(e); }); }
-    void wheelEvent(QWheelEvent* e) override { platform::guarded([&] { handleWheel(e); }); }
-    void changeEvent(QEvent* e) override { platform::guarded([&] { handleChange(e); }); }
+    void keyPressEvent(QKeyEvent* e) override {
+        platform::guarded([&] { handleKeyPress(e); });
+    }
+    void wheelEvent(QWheelEvent* e) override {
+        platform::guarded([&] { handleWheel(e); });
+    }
+    void changeEvent(QEvent* e) override {
+        platform::guarded([&] { handleChange(e); });
+    }
 
 private:
     void openList();

@@ -1,9 +1,9 @@
 #include "platform/controls.h"
 
 #include <QKeyEvent>
+#include <QSet>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QSet>
 
 #include "platform/fonts.h"
 

@@ -8,10 +8,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTextEdit>
 #include <QPushButton>
 #include <QStringList>
 #include <QTabWidget>
+#include <QTextEdit>
 
 #include "platform/events.h"
 

@@ -1,12 +1,12 @@
 #include "platform/dialogs.h"
 
 #include <QAbstractButton>
-#include <QFontDatabase>
-#include <QFontMetrics>
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QLayout>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
 #include <QShowEvent>
@@ -46,7 +46,9 @@ public:
     }
 
 protected:
-    void showEvent(QShowEvent* e) override { platform::guarded([&] { handleShow(e); }); }
+    void showEvent(QShowEvent* e) override {
+        platform::guarded([&] { handleShow(e); });
+    }
 
 private:
     void handleShow(QShowEvent* event) {
@@ -113,8 +115,9 @@ void showBox(const BoxRequest& request) {
 
 int MessageDlg(const QString& message, TMsgDlgType type) {
     using platform::BoxKind;
-    platform::showBox(type == mtInformation
-                          ? platform::BoxRequest{BoxKind::Information, QStringLiteral("Information"), message}
-                          : platform::BoxRequest{BoxKind::Error, QStringLiteral("Error"), message});
+    platform::showBox(
+        type == mtInformation
+            ? platform::BoxRequest{BoxKind::Information, QStringLiteral("Information"), message}
+            : platform::BoxRequest{BoxKind::Error, QStringLiteral("Error"), message});
     return QMessageBox::Ok;
 }

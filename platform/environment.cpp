@@ -19,9 +19,8 @@ namespace {
 // A folder Qt takes as runtime folder as it stands: the user's own, mode 0700.
 bool isRuntimeFolder(const QString& path) {
     const QFileInfo info(path);
-    constexpr QFile::Permissions owner =
-        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser |
-        QFile::WriteUser | QFile::ExeUser;
+    constexpr QFile::Permissions owner = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                         QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
     return !path.isEmpty() && info.isDir() && info.ownerId() == ::geteuid() &&
            info.permissions() == owner;
 }

@@ -53,10 +53,8 @@ CellRatios readCellRatios(const QFont& font) {
 // style; every label asks for them.
 CellRatios cellRatios(const QFont& font) {
     static QHash<QString, CellRatios> known;
-    const QString face = QStringLiteral("%1/%2/%3")
-                             .arg(font.family())
-                             .arg(font.weight())
-                             .arg(int(font.style()));
+    const QString face =
+        QStringLiteral("%1/%2/%3").arg(font.family()).arg(font.weight()).arg(int(font.style()));
     const auto found = known.constFind(face);
     if (found != known.constEnd()) return *found;
     const CellRatios ratios = readCellRatios(font);
@@ -99,7 +97,8 @@ TahomaSource ensureTahoma(const QStringList& folders) {
         if (QFontDatabase::addApplicationFont(dir.filePath(QStringLiteral("tahoma.ttf"))) < 0)
             continue;
         QFontDatabase::addApplicationFont(dir.filePath(QStringLiteral("tahomabd.ttf")));
-        if (QFontDatabase::families().contains(QStringLiteral("Tahoma"))) return TahomaSource::Folder;
+        if (QFontDatabase::families().contains(QStringLiteral("Tahoma")))
+            return TahomaSource::Folder;
     }
     return TahomaSource::Missing;
 }

@@ -93,7 +93,8 @@ void TForm::placeFirstTime() {
     }
     // The whole window is centred, frame and title bar included. Before the window
     // manager has framed it, its frame is as announced or as the main window's.
-    const QMargins margins = platform::frameMarginsFor(this, Application ? Application->MainForm() : nullptr);
+    const QMargins margins =
+        platform::frameMarginsFor(this, Application ? Application->MainForm() : nullptr);
     QRect frame(QPoint(), size().grownBy(margins));
     frame.moveCenter(area.center());
     // Keep the title bar reachable.
@@ -153,8 +154,8 @@ void TForm::handleResize(QResizeEvent* event) {
         !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
         QTimer::singleShot(0, this, [this] {
             platform::guarded([this] {
-                if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen |
-                                       Qt::WindowMinimized)) &&
+                if (!(windowState() &
+                      (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) &&
                     size() != minimumSize())
                     resize(minimumSize());
             });

@@ -29,7 +29,8 @@ public:
     explicit AccessibleImage(TcxImage* image) : QAccessibleWidget(image, QAccessible::Graphic) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::ImageInterface) return static_cast<QAccessibleImageInterface*>(this);
+        if (type == QAccessible::ImageInterface)
+            return static_cast<QAccessibleImageInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
     }
     QString imageDescription() const override {
@@ -39,9 +40,8 @@ public:
         return platform::guarded(QSize(), [&] { return image()->pictureRect().size(); });
     }
     QPoint imagePosition() const override {
-        return platform::guarded(QPoint(), [&] {
-            return image()->mapToGlobal(image()->pictureRect().topLeft());
-        });
+        return platform::guarded(
+            QPoint(), [&] { return image()->mapToGlobal(image()->pictureRect().topLeft()); });
     }
 
 private:
@@ -86,7 +86,8 @@ void refuseTooLarge(QImageReader& reader, const QString& what) {
         QByteArray bytes = data.data(format);
         QBuffer buffer(&bytes);
         QImageReader reader(&buffer);
-        refuseTooLarge(reader, QStringLiteral("The picture on the clipboard is too large to be pasted"));
+        refuseTooLarge(reader,
+                       QStringLiteral("The picture on the clipboard is too large to be pasted"));
         break;
     }
     throw std::runtime_error("The picture on the clipboard cannot be read");
@@ -94,8 +95,7 @@ void refuseTooLarge(QImageReader& reader, const QString& what) {
 
 }  // namespace
 
-TcxImage::TcxImage(QWidget* parent, const QString& name)
-    : QWidget(parent), menu_(new QMenu(this)) {
+TcxImage::TcxImage(QWidget* parent, const QString& name) : QWidget(parent), menu_(new QMenu(this)) {
     static const bool accessible = (QAccessible::installFactory(accessibleImage), true);
     Q_UNUSED(accessible);
     setObjectName(name);
@@ -105,12 +105,14 @@ TcxImage::TcxImage(QWidget* parent, const QString& name)
     const auto entry = [this](const QString& text, const QString& id, void (TcxImage::*act)()) {
         QAction* a = menu_->addAction(text);
         a->setObjectName(id);
-        connect(a, &QAction::triggered, this, [this, act] { platform::guarded([this, act] { (this->*act)(); }); });
+        connect(a, &QAction::triggered, this,
+                [this, act] { platform::guarded([this, act] { (this->*act)(); }); });
         return a;
     };
     cut_ = entry(QStringLiteral("Cu&t"), QStringLiteral("cut"), &TcxImage::CutToClipboard);
     copy_ = entry(QStringLiteral("&Copy"), QStringLiteral("copy"), &TcxImage::CopyToClipboard);
-    paste_ = entry(QStringLiteral("&Paste"), QStringLiteral("paste"), &TcxImage::PasteFromClipboard);
+    paste_ =
+        entry(QStringLiteral("&Paste"), QStringLiteral("paste"), &TcxImage::PasteFromClipboard);
     delete_ = entry(QStringLiteral("&Delete"), QStringLiteral("delete"), &TcxImage::Clear);
     menu_->addSeparator();
     load_ = entry(QStringLiteral("&Load..."), QStringLiteral("load"), &TcxImage::load);
@@ -225,14 +227,14 @@ QString pictureFilter() {
 }  // namespace
 
 void TcxImage::load() {
-    const QString fileName = QFileDialog::getOpenFileName(window(), QStringLiteral("Open"), {},
-                                                          pictureFilter());
+    const QString fileName =
+        QFileDialog::getOpenFileName(window(), QStringLiteral("Open"), {}, pictureFilter());
     if (!fileName.isEmpty()) LoadFromFile(fileName);
 }
 
 void TcxImage::save() {
-    const QString fileName = QFileDialog::getSaveFileName(
-        window(), QStringLiteral("Save As"), {}, QStringLiteral("PNG picture (*.png)"));
+    const QString fileName = QFileDialog::getSaveFileName(window(), QStringLiteral("Save As"), {},
+                                                          QStringLiteral("PNG picture (*.png)"));
     if (!fileName.isEmpty()) SaveToFile(fileName);
 }
 
@@ -261,10 +263,14 @@ void TcxImage::keyPressEvent(QKeyEvent* event) {
 
 void TcxImage::handleKeyPress(QKeyEvent* event) {
     void (TcxImage::*act)() = nullptr;
-    if (event->matches(QKeySequence::Cut)) act = &TcxImage::CutToClipboard;
-    else if (event->matches(QKeySequence::Copy)) act = &TcxImage::CopyToClipboard;
-    else if (event->matches(QKeySequence::Paste)) act = &TcxImage::PasteFromClipboard;
-    else if (event->matches(QKeySequence::Delete)) act = &TcxImage::Clear;
+    if (event->matches(QKeySequence::Cut))
+        act = &TcxImage::CutToClipboard;
+    else if (event->matches(QKeySequence::Copy))
+        act = &TcxImage::CopyToClipboard;
+    else if (event->matches(QKeySequence::Paste))
+        act = &TcxImage::PasteFromClipboard;
+    else if (event->matches(QKeySequence::Delete))
+        act = &TcxImage::Clear;
     if (!act) {
         QWidget::keyPressEvent(event);
         return;

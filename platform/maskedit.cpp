@@ -228,10 +228,14 @@ bool TcxMaskEdit::handleLeavingKey(QKeyEvent* event) {
 bool TcxMaskEdit::handleEditingKey(QKeyEvent* event) {
     const Qt::KeyboardModifiers mods = event->modifiers();
     const int key = event->key();
-    if (event->matches(QKeySequence::Undo)) undo();
-    else if (event->matches(QKeySequence::Redo)) redo();
-    else if (event->matches(QKeySequence::Paste)) paste();
-    else if (event->matches(QKeySequence::Cut)) cut();
+    if (event->matches(QKeySequence::Undo))
+        undo();
+    else if (event->matches(QKeySequence::Redo))
+        redo();
+    else if (event->matches(QKeySequence::Paste))
+        paste();
+    else if (event->matches(QKeySequence::Cut))
+        cut();
     else if (event->matches(QKeySequence::DeleteStartOfWord)) {
         if (!hasSelectedText()) cursorWordBackward(true);
         del();

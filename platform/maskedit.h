@@ -11,9 +11,9 @@
 #include <functional>
 #include <optional>
 
+#include "engine/maskedtext.h"
 #include "platform/events.h"
 #include "platform/fieldexit.h"
-#include "engine/maskedtext.h"
 
 enum TcxEditMaskKind { emkStandard, emkRegExpr, emkRegExprEx };
 
@@ -69,12 +69,18 @@ public:
 
 protected:
     // Qt's entry points, each guarded at its boundary (platform::guarded).
-    void keyPressEvent(QKeyEvent* e) override { platform::guarded([&] { handleKeyPress(e); }); }
+    void keyPressEvent(QKeyEvent* e) override {
+        platform::guarded([&] { handleKeyPress(e); });
+    }
     void inputMethodEvent(QInputMethodEvent* e) override {
         platform::guarded([&] { handleInputMethod(e); });
     }
-    void focusInEvent(QFocusEvent* e) override { platform::guarded([&] { handleFocusIn(e); }); }
-    void focusOutEvent(QFocusEvent* e) override { platform::guarded([&] { handleFocusOut(e); }); }
+    void focusInEvent(QFocusEvent* e) override {
+        platform::guarded([&] { handleFocusIn(e); });
+    }
+    void focusOutEvent(QFocusEvent* e) override {
+        platform::guarded([&] { handleFocusOut(e); });
+    }
     bool focusNextPrevChild(bool next) override {
         return platform::guarded(true, [&] { return handleFocusNextPrev(next); });
     }
@@ -84,9 +90,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override {
         platform::guarded([&] { handleMouseRelease(e); });
     }
-    void dragEnterEvent(QDragEnterEvent* e) override { platform::guarded([&] { handleDragEnter(e); }); }
-    void dragMoveEvent(QDragMoveEvent* e) override { platform::guarded([&] { handleDragMove(e); }); }
-    void dropEvent(QDropEvent* e) override { platform::guarded([&] { handleDrop(e); }); }
+    void dragEnterEvent(QDragEnterEvent* e) override {
+        platform::guarded([&] { handleDragEnter(e); });
+    }
+    void dragMoveEvent(QDragMoveEvent* e) override {
+        platform::guarded([&] { handleDragMove(e); });
+    }
+    void dropEvent(QDropEvent* e) override {
+        platform::guarded([&] { handleDrop(e); });
+    }
 
 private:
     void handleKeyPress(QKeyEvent* event);
@@ -131,5 +143,5 @@ private:
     bool entered_ = false;     // has received the focus and not left since
     bool reclaiming_ = false;  // taking the focus back after a failed exit
     bool errorPending_ = false;
-    bool quiet_ = false;       // the field itself is setting the text
+    bool quiet_ = false;  // the field itself is setting the text
 };

@@ -29,8 +29,8 @@ void TcxMaskEdit::handleContextMenu(QContextMenuEvent* event) {
     menu->addSeparator();
     add("Cu&t", QKeySequence::Cut, editable && selected, [this] { cut(); });
     add("&Copy", QKeySequence::Copy, selected, [this] { copy(); });
-    add("&Paste", QKeySequence::Paste,
-        editable && !QGuiApplication::clipboard()->text().isEmpty(), [this] { paste(); });
+    add("&Paste", QKeySequence::Paste, editable && !QGuiApplication::clipboard()->text().isEmpty(),
+        [this] { paste(); });
     add("Delete", QKeySequence::UnknownKey, editable && selected, [this] { del(); });
     menu->addSeparator();
     add("Select All", QKeySequence::SelectAll, !text().isEmpty(), [this] { selectAll(); });

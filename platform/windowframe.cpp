@@ -1,9 +1,9 @@
 #include "platform/windowframe.h"
 
+#include <QtGui/qtguiglobal.h>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
-#include <QtGui/qtguiglobal.h>
 #include <optional>
 
 #if defined(Q_OS_WIN)
@@ -13,10 +13,10 @@
 // X11 support needs the xcb headers (found by the build) and a Qt built for xcb.
 #if defined(KB_HAVE_XCB) && QT_CONFIG(xcb)
 #define KB_X11_FRAMES 1
-#include <QDeadlineTimer>
-#include <QThread>
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
+#include <QDeadlineTimer>
+#include <QThread>
 
 #include <cstdlib>
 #include <cstring>
@@ -102,8 +102,8 @@ void setFixedFrame(QWidget* window, FrameKind kind) {
     }
     const uint32_t hints[5] = {kHintFunctions | kHintDecorations, functions, decorations, 0, 0};
     const xcb_atom_t property = atom(c, "_MOTIF_WM_HINTS");
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), property,
-                        property, 32, 5, hints);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), property, property,
+                        32, 5, hints);
     xcb_flush(c);
 }
 
@@ -149,8 +149,8 @@ void setFixedFrame(QWidget* window, FrameKind kind) {
     const auto hwnd = reinterpret_cast<HWND>(window->winId());
     const auto style = DWORD(GetWindowLongPtrW(hwnd, GWL_STYLE));
     const auto exStyle = DWORD(GetWindowLongPtrW(hwnd, GWL_EXSTYLE));
-    DWORD wanted = (style & ~DWORD(WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX)) |
-                   WS_CAPTION | WS_SYSMENU;
+    DWORD wanted =
+        (style & ~DWORD(WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX)) | WS_CAPTION | WS_SYSMENU;
     if (kind == FrameKind::Window) wanted |= WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
     if (wanted == style) return;
     // The client area stays where it is; the frame around it changes, and with it
@@ -160,8 +160,7 @@ void setFixedFrame(QWidget* window, FrameKind kind) {
     MapWindowPoints(hwnd, nullptr, reinterpret_cast<POINT*>(&rect), 2);
     SetWindowLongPtrW(hwnd, GWL_STYLE, LONG_PTR(wanted));
     AdjustWindowRectEx(&rect, wanted, FALSE, exStyle);
-    SetWindowPos(hwnd, nullptr, rect.left, rect.top, rect.right - rect.left,
-                 rect.bottom - rect.top,
+    SetWindowPos(hwnd, nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
                  SWP_FRAMECHANGED | SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_NOACTIVATE);
 }
 

@@ -32,8 +32,7 @@ struct MaskedFieldSettings {
     QString text{};           // the initial text
     TcxLabel* label = nullptr;
 };
-TcxMaskEdit* maskedField(QWidget* parent, const QString& name,
-                         const MaskedFieldSettings& settings);
+TcxMaskEdit* maskedField(QWidget* parent, const QString& name, const MaskedFieldSettings& settings);
 
 // A read-only, centred field for a computed reference, showing "97 - " until then.
 TcxTextEdit* resultField(QWidget* parent, const QString& name, int left, int top, int width);

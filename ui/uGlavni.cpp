@@ -45,8 +45,8 @@ TfrmGlavni::TfrmGlavni() : TForm(QStringLiteral("frmGlavni")) {
     cxLabel2 = new TcxLabel(area, QStringLiteral("cxLabel2"), QStringLiteral("Republika Srbija"));
     cxLabel2->setFont(platform::fieldFont());
     cxLabel2->move(207, 31);
-    cxLabel1 = new TcxLabel(area, QStringLiteral("cxLabel1"),
-                            QStringLiteral("Prekršajni sud u Kalnoru"));
+    cxLabel1 =
+        new TcxLabel(area, QStringLiteral("cxLabel1"), QStringLiteral("Prekršajni sud u Kalnoru"));
     cxLabel1->setFont(platform::fieldFont());
     cxLabel1->move(207, 61);
 

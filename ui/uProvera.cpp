@@ -27,15 +27,19 @@ void TfrmProvera::createControls() {
                          {40, 175, 322, 41});
     cxPageControl1 = new TcxPageControl(area, QStringLiteral("cxPageControl1"));
     cxPageControl1->setGeometry(0, 0, 408, 165);
-    cxTabSheet1 = ui::page(cxPageControl1, QStringLiteral("cxTabSheet1"), QStringLiteral("Provera JMBG"));
-    cxTabSheet2 = ui::page(cxPageControl1, QStringLiteral("cxTabSheet2"), QStringLiteral("Provera PIB"));
-    cxTabSheet3 = ui::page(cxPageControl1, QStringLiteral("cxTabSheet3"), QStringLiteral("Provera ŽR"));
-    cxTabSheet4 = ui::page(cxPageControl1, QStringLiteral("cxTabSheet4"), QStringLiteral("Provera KB"));
+    cxTabSheet1 =
+        ui::page(cxPageControl1, QStringLiteral("cxTabSheet1"), QStringLiteral("Provera JMBG"));
+    cxTabSheet2 =
+        ui::page(cxPageControl1, QStringLiteral("cxTabSheet2"), QStringLiteral("Provera PIB"));
+    cxTabSheet3 =
+        ui::page(cxPageControl1, QStringLiteral("cxTabSheet3"), QStringLiteral("Provera ŽR"));
+    cxTabSheet4 =
+        ui::page(cxPageControl1, QStringLiteral("cxTabSheet4"), QStringLiteral("Provera KB"));
     createPages();
 
     cxPageControl1->setActivePage(cxTabSheet1);
-    platform::setTabOrder({Button1, cxPageControl1, cxme_jmbg, bJMBG, cxme_pib, bPIB, cxme_ZR,
-                           bZR, cxme_mod97, bm97});
+    platform::setTabOrder({Button1, cxPageControl1, cxme_jmbg, bJMBG, cxme_pib, bPIB, cxme_ZR, bZR,
+                           cxme_mod97, bm97});
     // The first control in keyboard order has the focus when the window first opens.
     Button1->setFocus();
 
@@ -127,11 +131,17 @@ void TfrmProvera::FormShow(QObject*) {
     cxme_mod97->setText(QString());
 }
 
-void TfrmProvera::bJMBGClick(QObject*) { ui::announce(jmbg(cxme_jmbg->text()), QStringLiteral("JMBG")); }
+void TfrmProvera::bJMBGClick(QObject*) {
+    ui::announce(jmbg(cxme_jmbg->text()), QStringLiteral("JMBG"));
+}
 
-void TfrmProvera::bPIBClick(QObject*) { ui::announce(kbpib(cxme_pib->text()), QStringLiteral("PIB")); }
+void TfrmProvera::bPIBClick(QObject*) {
+    ui::announce(kbpib(cxme_pib->text()), QStringLiteral("PIB"));
+}
 
-void TfrmProvera::bZRClick(QObject*) { ui::announce(kbzr(cxme_ZR->text()), QStringLiteral("račun")); }
+void TfrmProvera::bZRClick(QObject*) {
+    ui::announce(kbzr(cxme_ZR->text()), QStringLiteral("račun"));
+}
 
 void TfrmProvera::bm97Click(QObject*) {
     ui::announce(mod97(cxme_mod97->text()), QStringLiteral("Kontrolni broj"));

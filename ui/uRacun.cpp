@@ -64,7 +64,11 @@ QString missingChoice(const QString& line) {
 // zeros until the clerk types.
 ui::MaskedFieldSettings digitField(std::u16string_view mask, int width, int left, int top,
                                    int fieldWidth) {
-    return {.mask = mask, .left = left, .top = top, .width = fieldWidth, .beepOnError = false,
+    return {.mask = mask,
+            .left = left,
+            .top = top,
+            .width = fieldWidth,
+            .beepOnError = false,
             .text = zeros(width)};
 }
 
@@ -86,20 +90,21 @@ void Tfrmracun::createControls() {
 
     // Sheets are added before their controls are made, so that the controls size
     // themselves in the window's font.
-    cxTabSheet1 = ui::page(cxPageControl1, QStringLiteral("cxTabSheet1"), QStringLiteral("Račun KB Kalnor"));
+    cxTabSheet1 =
+        ui::page(cxPageControl1, QStringLiteral("cxTabSheet1"), QStringLiteral("Račun KB Kalnor"));
     cxTabSheet2 = ui::page(cxPageControl1, QStringLiteral("cxTabSheet2"),
                            QStringLiteral("Račun KB Dun - Sarovik"));
-    cxTabSheet3 = ui::page(cxPageControl1, QStringLiteral("cxTabSheet3"), QStringLiteral("Račun KB "));
+    cxTabSheet3 =
+        ui::page(cxPageControl1, QStringLiteral("cxTabSheet3"), QStringLiteral("Račun KB "));
     createSudPage();
     createOdeljenjePage();
     createSlobodanPage();
     describeForScreenReaders();
 
     // Keyboard order: the window's own controls, then each tab's in its own order.
-    platform::setTabOrder({Button1, cxPageControl1,
-                           cxcb_sudija, cxme_Predmet, cxme_god, cxTx_rez_kn, bRacunajKN,
-                           cxme_predmet_dun, cxme_god_dun, bracunajdun, cxTx_rez_dun, cxcb_grad,
-                           cxme_broj, cxTx_rez, bIzracunaj});
+    platform::setTabOrder({Button1, cxPageControl1, cxcb_sudija, cxme_Predmet, cxme_god,
+                           cxTx_rez_kn, bRacunajKN, cxme_predmet_dun, cxme_god_dun, bracunajdun,
+                           cxTx_rez_dun, cxcb_grad, cxme_broj, cxTx_rez, bIzracunaj});
     cxPageControl1->setActivePage(cxTabSheet1);
 
     using ui::handler;
@@ -119,19 +124,21 @@ void Tfrmracun::createSudPage() {
     cxLabel1 = ui::label(s, QStringLiteral("cxLabel1"), QStringLiteral("Izbor sudije"), 16, 17);
     cxcb_sudija = ui::comboBox(s, QStringLiteral("cxcb_sudija"), judgeItems(), 16, 40, 273);
     cxLabel2 = ui::label(s, QStringLiteral("cxLabel2"), QStringLiteral("Broj predmeta"), 314, 17);
-    cxme_Predmet = ui::maskedField(s, QStringLiteral("cxme_Predmet"),
-                                   digitField(engine::kMaskaPredmet, engine::kSirinaPredmeta, 304, 40, 82));
+    cxme_Predmet =
+        ui::maskedField(s, QStringLiteral("cxme_Predmet"),
+                        digitField(engine::kMaskaPredmet, engine::kSirinaPredmeta, 304, 40, 82));
     cxLabel3 = ui::label(s, QStringLiteral("cxLabel3"), QStringLiteral("Godina"), 392, 17);
-    cxme_god = ui::maskedField(s, QStringLiteral("cxme_god"),
-                               digitField(engine::kMaskaGodina, engine::kSirinaGodine, 392, 40, 37));
+    cxme_god =
+        ui::maskedField(s, QStringLiteral("cxme_god"),
+                        digitField(engine::kMaskaGodina, engine::kSirinaGodine, 392, 40, 37));
     cxTx_rez_kn = ui::resultField(s, QStringLiteral("cxTx_rez_kn"), 16, 104, 313);
     bRacunajKN = ui::button(s, QStringLiteral("bRacunajKN"), QStringLiteral("Izračunaj"),
                             {355, 96, 105, 57});
     cxLabel6 = ui::label(s, QStringLiteral("cxLabel6"),
                          QStringLiteral("Račun kontrolnog broja u formi "), 16, 153);
-    cxLabel7 = ui::label(s, QStringLiteral("cxLabel7"),
-                         QStringLiteral("Šifra opštine (000), ID Sudije, Broj Predmeta, goodina (00)"),
-                         16, 169);
+    cxLabel7 = ui::label(
+        s, QStringLiteral("cxLabel7"),
+        QStringLiteral("Šifra opštine (000), ID Sudije, Broj Predmeta, goodina (00)"), 16, 169);
 }
 
 // Department tab.
@@ -142,8 +149,9 @@ void Tfrmracun::createOdeljenjePage() {
                         digitField(engine::kMaskaPredmet, engine::kSirinaPredmeta, 24, 40, 82));
     cxLabel4 = ui::label(s, QStringLiteral("cxLabel4"), QStringLiteral("Broj predmeta"), 34, 17);
     cxLabel5 = ui::label(s, QStringLiteral("cxLabel5"), QStringLiteral("Godina"), 133, 17);
-    cxme_god_dun = ui::maskedField(s, QStringLiteral("cxme_god_dun"),
-                                   digitField(engine::kMaskaGodina, engine::kSirinaGodine, 133, 40, 37));
+    cxme_god_dun =
+        ui::maskedField(s, QStringLiteral("cxme_god_dun"),
+                        digitField(engine::kMaskaGodina, engine::kSirinaGodine, 133, 40, 37));
     bracunajdun = ui::button(s, QStringLiteral("bracunajdun"), QStringLiteral("Izračunaj"),
                              {361, 96, 105, 57});
     cxTx_rez_dun = ui::resultField(s, QStringLiteral("cxTx_rez_dun"), 16, 104, 313);
@@ -208,7 +216,9 @@ void Tfrmracun::Button1Click(QObject*) { Close(); }
 
 QString Tfrmracun::racunmodul(QString racun) { return qs(engine::racunmodul(u16(racun))); }
 
-QString Tfrmracun::brojnula(QString tekst, int broj) { return qs(engine::brojnula(u16(tekst), broj)); }
+QString Tfrmracun::brojnula(QString tekst, int broj) {
+    return qs(engine::brojnula(u16(tekst), broj));
+}
 
 void Tfrmracun::dodajnule(QObject* Sender, int duzina) {
     auto* field = qobject_cast<TcxMaskEdit*>(Sender);
@@ -216,7 +226,9 @@ void Tfrmracun::dodajnule(QObject* Sender, int duzina) {
     field->setText(brojnula(field->text(), duzina));
 }
 
-void Tfrmracun::cxme_predmet_dunExit(QObject* Sender) { dodajnule(Sender, engine::kSirinaPredmeta); }
+void Tfrmracun::cxme_predmet_dunExit(QObject* Sender) {
+    dodajnule(Sender, engine::kSirinaPredmeta);
+}
 void Tfrmracun::cxme_god_dunExit(QObject* Sender) { dodajnule(Sender, engine::kSirinaGodine); }
 
 void Tfrmracun::bRacunajKNClick(QObject*) {
@@ -227,7 +239,8 @@ void Tfrmracun::bRacunajKNClick(QObject*) {
         return;
     }
     // The judge number is the position in the list; the item's text is for display only.
-    cxTx_rez_kn->setText(qs(engine::pozivSud(sudija, u16(cxme_Predmet->text()), u16(cxme_god->text()))));
+    cxTx_rez_kn->setText(
+        qs(engine::pozivSud(sudija, u16(cxme_Predmet->text()), u16(cxme_god->text()))));
 }
 
 void Tfrmracun::bracunajdunClick(QObject*) {
@@ -237,8 +250,8 @@ void Tfrmracun::bracunajdunClick(QObject*) {
         cxcb_grad->setFocus();
         return;
     }
-    cxTx_rez_dun->setText(
-        qs(engine::pozivOdeljenje(*opstina, u16(cxme_predmet_dun->text()), u16(cxme_god_dun->text()))));
+    cxTx_rez_dun->setText(qs(engine::pozivOdeljenje(*opstina, u16(cxme_predmet_dun->text()),
+                                                    u16(cxme_god_dun->text()))));
 }
 
 void Tfrmracun::bIzracunajClick(QObject*) {
