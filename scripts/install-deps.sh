@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages needed to build, run and test Kontrolni Broj, and to
 # make and check its Debian package (dpkg-dev, file, lintian, desktop-file-utils,
-# appstream), the QR and PNG libraries of the IPS codes and zbarimg, which their
+# appstream), clang-format (the sources' layout is checked), the QR and PNG libraries of the IPS codes and zbarimg, which their
 # tests read the pictures back with. Safe to run again: it only installs what is
 # missing. With --bench it also installs what the hand-run benchmarks compare against (python-stdnum) and what the
 # start-up benchmark runs on (Xvfb, a session bus, the xcb headers of its watcher);
@@ -20,7 +20,7 @@ packages=(
   libqrencode-dev libpng-dev zbar-tools
   fonts-wine
   xvfb xauth x11-utils imagemagick openbox
-  clang libclang-rt-dev strace xdotool dbus-daemon
+  clang libclang-rt-dev clang-format strace xdotool dbus-daemon
   binutils-mingw-w64-x86-64
   dpkg-dev file lintian desktop-file-utils appstream
 )

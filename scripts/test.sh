@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds Kontrolni Broj and runs every test through CTest (the monkey test and the
+# Checks the C++ sources' layout (scripts/check-format.sh), builds Kontrolni Broj and
+# runs every test through CTest (the monkey test and the
 # no-side-effects check among them); makes the Debian package, installs it, starts the
 # installed program and removes the package again (scripts/package-test.sh); makes the
 # package twice from two clones and compares (scripts/reproducible-test.sh); runs the
@@ -11,6 +12,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
+bash scripts/check-format.sh
 cmake --preset default
 cmake --build --preset default
 ctest --preset default "$@"
