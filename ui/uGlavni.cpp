@@ -2,6 +2,7 @@
 
 #include "resources/resources.h"
 
+#include "ui/builders.h"
 #include "ui/uAbout.h"
 #include "ui/uProvera.h"
 #include "ui/uRacun.h"
@@ -11,7 +12,14 @@ TfrmGlavni* frmGlavni = nullptr;
 TfrmGlavni::TfrmGlavni() : TForm(QStringLiteral("frmGlavni")) {
     setCaption(QStringLiteral("Prekršajni sud u Kalnoru KB"));
     setPosition(poDesktopCenter);
+    createMenu();
+    setClientSize(465, 230);
+    // The main window is always shown at once: its controls are made now.
+    createControls();
+    connectHandlers();
+}
 
+void TfrmGlavni::createMenu() {
     mm = new TMainMenu(this, QStringLiteral("mm"));
     Program1 = mm->addMenu(QStringLiteral("Program1"), QStringLiteral("Program"));
     mm->addItem(Program1, {}, {});
@@ -23,15 +31,16 @@ TfrmGlavni::TfrmGlavni() : TForm(QStringLiteral("frmGlavni")) {
     Info1 = mm->addMenu(QStringLiteral("Info1"), QStringLiteral("Info"));
     OProgramu1 = mm->addItem(Info1, QStringLiteral("OProgramu1"), QStringLiteral("O Programu"));
     setMenu(mm);
-    setClientSize(465, 230);
+}
 
+void TfrmGlavni::createControls() {
     QWidget* area = client();
-    bProvera = new TButton(area, QStringLiteral("bProvera"), QStringLiteral("Provera"));
-    bProvera->setGeometry(207, 118, 225, 25);
-    bKontrloni = new TButton(area, QStringLiteral("bKontrloni"), QStringLiteral("Kontrolni broj"));
-    bKontrloni->setGeometry(207, 149, 225, 25);
-    bkraj = new TButton(area, QStringLiteral("bkraj"), QStringLiteral("Kraj rada"));
-    bkraj->setGeometry(207, 180, 225, 25);
+    bProvera = ui::button(area, QStringLiteral("bProvera"), QStringLiteral("Provera"),
+                          {207, 118, 225, 25});
+    bKontrloni = ui::button(area, QStringLiteral("bKontrloni"), QStringLiteral("Kontrolni broj"),
+                            {207, 149, 225, 25});
+    bkraj =
+        ui::button(area, QStringLiteral("bkraj"), QStringLiteral("Kraj rada"), {207, 180, 225, 25});
 
     cxImage1 = new TcxImage(area, QStringLiteral("cxImage1"));
     cxImage1->setGeometry(8, 31, 177, 174);
@@ -42,26 +51,25 @@ TfrmGlavni::TfrmGlavni() : TForm(QStringLiteral("frmGlavni")) {
         "Beli dvoglavi orao na crvenom štitu, pod krunom; na grudima orla mali štit sa "
         "krstom i četiri ocila"));
 
-    cxLabel2 = new TcxLabel(area, QStringLiteral("cxLabel2"), QStringLiteral("Republika Srbija"));
+    cxLabel2 =
+        ui::label(area, QStringLiteral("cxLabel2"), QStringLiteral("Republika Srbija"), 207, 31);
     cxLabel2->setFont(platform::fieldFont());
-    cxLabel2->move(207, 31);
-    cxLabel1 =
-        new TcxLabel(area, QStringLiteral("cxLabel1"), QStringLiteral("Prekršajni sud u Kalnoru"));
+    cxLabel1 = ui::label(area, QStringLiteral("cxLabel1"),
+                         QStringLiteral("Prekršajni sud u Kalnoru"), 207, 61);
     cxLabel1->setFont(platform::fieldFont());
-    cxLabel1->move(207, 61);
 
     platform::setTabOrder({bProvera, bKontrloni, bkraj, cxImage1});
+}
 
-    const auto on = [this](void (TfrmGlavni::*handler)(QObject*)) {
-        return [this, handler](QObject* sender) { (this->*handler)(sender); };
-    };
-    bProvera->OnClick = on(&TfrmGlavni::bProveraClick);
-    bKontrloni->OnClick = on(&TfrmGlavni::bKontrloniClick);
-    bkraj->OnClick = on(&TfrmGlavni::bkrajClick);
-    Pro1->OnClick = on(&TfrmGlavni::bProveraClick);
-    Raunanjekontrolnogbroja1->OnClick = on(&TfrmGlavni::bKontrloniClick);
-    KrajRada1->OnClick = on(&TfrmGlavni::bkrajClick);
-    OProgramu1->OnClick = on(&TfrmGlavni::OProgramu1Click);
+// The buttons and the menu's entries that do the same share one handler.
+void TfrmGlavni::connectHandlers() {
+    bProvera->OnClick = ui::handler(this, &TfrmGlavni::bProveraClick);
+    bKontrloni->OnClick = ui::handler(this, &TfrmGlavni::bKontrloniClick);
+    bkraj->OnClick = ui::handler(this, &TfrmGlavni::bkrajClick);
+    Pro1->OnClick = ui::handler(this, &TfrmGlavni::bProveraClick);
+    Raunanjekontrolnogbroja1->OnClick = ui::handler(this, &TfrmGlavni::bKontrloniClick);
+    KrajRada1->OnClick = ui::handler(this, &TfrmGlavni::bkrajClick);
+    OProgramu1->OnClick = ui::handler(this, &TfrmGlavni::OProgramu1Click);
 }
 
 void TfrmGlavni::bProveraClick(QObject*) { frmProvera->Show(); }

@@ -30,6 +30,11 @@ public:
     void bKontrloniClick(QObject* Sender);
     void bkrajClick(QObject* Sender);
     void OProgramu1Click(QObject* Sender);
+
+private:
+    void createMenu();
+    void createControls();
+    void connectHandlers();
 };
 
 extern TfrmGlavni* frmGlavni;
