@@ -55,15 +55,6 @@ const engine::Opstina* opstinaPoSifri(int sifra) {
     return nullptr;
 }
 
-// "026 (Sarovik) ili 027 (Dun)".
-std::string opstineRecima() {
-    std::string out;
-    for (const engine::Opstina* o : engine::kOpstine)
-        out += (out.empty() ? "" : " ili ") + toAscii(std::u16string(o->sifra)) + " (" +
-               toAscii(std::u16string(o->naziv)) + ")";
-    return out;
-}
-
 std::u16string odeljenje(const std::vector<std::string_view>& v) {
     const engine::Opstina* opstina = opstinaPoSifri(broj("opstina", v[0]));
     if (!opstina) throw Greska("opstina: mora biti " + opstineRecima());
@@ -165,6 +156,26 @@ int izracunajTabelu(Nacin nacin) {
     }
     if (!out.flush() || in.failed()) return 2;
     return sviIspravni ? 0 : 1;
+}
+
+std::string sifreOpstina(std::string_view izmedju) {
+    std::string out;
+    for (const engine::Opstina* o : engine::kOpstine)
+        out += (out.empty() ? "" : std::string(izmedju)) + toAscii(std::u16string(o->sifra));
+    return out;
+}
+
+std::string opstineRecima() {
+    std::string out;
+    for (const engine::Opstina* o : engine::kOpstine)
+        out += (out.empty() ? "" : " ili ") + toAscii(std::u16string(o->sifra)) + " (" +
+               toAscii(std::u16string(o->naziv)) + ")";
+    return out;
+}
+
+std::string cifara(int n) {
+    const bool malo = n % 10 >= 1 && n % 10 <= 4 && (n % 100 < 11 || n % 100 > 14);
+    return std::to_string(n) + (malo ? " cifre" : " cifara");
 }
 
 }  // namespace cli

@@ -20,6 +20,14 @@ const std::vector<std::string_view>& kolone(Nacin nacin);
 // wrong, or engine::EConvertError for a free number too large.
 std::string izracunaj(Nacin nacin, const std::vector<std::string_view>& vrednosti);
 
+// The municipalities' codes joined by `izmedju` ("026|027"), and the codes with their
+// names ("026 (Sarovik) ili 027 (Dun)"), from the engine's list.
+std::string sifreOpstina(std::string_view izmedju);
+std::string opstineRecima();
+
+// "N cifara", or "N cifre" where Serbian says so (1 to 4, but not 11 to 14).
+std::string cifara(int n);
+
 // Prints the reference, or the error on standard error; the exit status (0 or 1).
 int izracunajJedan(Nacin nacin, const std::vector<std::string_view>& vrednosti);
 

@@ -12,6 +12,7 @@
 #include "cli/izracunaj.h"
 #include "cli/proveri.h"
 #include "cli/text.h"
+#include "engine/fields.h"
 
 namespace {
 
@@ -28,16 +29,26 @@ const std::string kProveriTekst =
     "standardnog ulaza. Poziv na broj (kb) se piše bez modela 97-, kao u prozoru:\n"
     "kontrolni broj, crtica po želji, pa do 15 cifara.\n";
 
+std::string broj(int n) { return std::to_string(n); }
+
+// The judges, the municipalities and the widths come from the engine's tables.
 const std::string kIzracunajTekst =
     "Komanda izracunaj ispisuje poziv na broj, npr. 97-92-116312314:\n"
     "\n"
-    "  izracunaj sud --sudija 1-12 --predmet N --godina N\n"
+    "  izracunaj sud --sudija 1-" +
+    broj(engine::kBrojSudija) +
+    " --predmet N --godina N\n"
     "\n"
-    "  izracunaj odeljenje --opstina 026|027 --predmet N --godina N\n"
+    "  izracunaj odeljenje --opstina " +
+    cli::sifreOpstina("|") +
+    " --predmet N --godina N\n"
     "\n"
     "  izracunaj slobodan CIFRE\n"
     "\n"
-    "Predmet ima do 5 cifara, godina do 2, slobodan broj do 20. Uz --csv, umesto\n"
+    "Predmet ima do " +
+    cli::cifara(engine::kSirinaPredmeta) + ", godina do " + broj(engine::kSirinaGodine) +
+    ", slobodan broj do " + broj(engine::kSirinaBroja) +
+    ". Uz --csv, umesto\n"
     "opcija, čita tabelu sa standardnog ulaza (zaglavlje sa nazivima kolona sudija,\n"
     "predmet, godina; opstina, predmet, godina; ili broj, polja odvojena zarezom ili\n"
     "tačkom-zarezom) i ispisuje je sa dodatom kolonom poziv_na_broj.\n";
@@ -130,20 +141,22 @@ void dodajProveri(CLI::App& proveri, std::vector<Proveri>& vrste) {
 }
 
 void dodajIzracunaj(CLI::App& izracunaj, std::vector<Izracunaj>& nacini) {
+    const std::string odeljenje =
+        "poziv za odeljenje: opština " + cli::sifreOpstina(" ili ") + ", predmet i godina";
+    const std::string slobodan = "poziv za bilo koji broj do " + cli::cifara(engine::kSirinaBroja);
     const Podkomanda<cli::Nacin> kNacini[] = {
         {"sud", cli::Nacin::Sud, "poziv za sud: sudija, broj predmeta i godina"},
-        {"odeljenje", cli::Nacin::Odeljenje,
-         "poziv za odeljenje: opština 026 ili 027, predmet i godina"},
-        {"slobodan", cli::Nacin::Slobodan, "poziv za bilo koji broj do 20 cifara"},
+        {"odeljenje", cli::Nacin::Odeljenje, odeljenje.c_str()},
+        {"slobodan", cli::Nacin::Slobodan, slobodan.c_str()},
     };
     const struct {
         const char* ime;
-        const char* opis;
+        std::string opis;
     } kOpisi[] = {
-        {"sudija", "sudija, od 1 do 12"},
-        {"opstina", "šifra opštine: 026 (Sarovik) ili 027 (Dun)"},
-        {"predmet", "broj predmeta, do 5 cifara"},
-        {"godina", "godina, do 2 cifre"},
+        {"sudija", "sudija, od 1 do " + broj(engine::kBrojSudija)},
+        {"opstina", "šifra opštine: " + cli::opstineRecima()},
+        {"predmet", "broj predmeta, do " + cli::cifara(engine::kSirinaPredmeta)},
+        {"godina", "godina, do " + cli::cifara(engine::kSirinaGodine)},
     };
     nacini.reserve(std::size(kNacini));
     for (const auto& n : kNacini) {
@@ -156,11 +169,13 @@ void dodajIzracunaj(CLI::App& izracunaj, std::vector<Izracunaj>& nacini) {
         for (std::size_t i = 0; i < imena.size(); ++i) {
             const std::string ime(imena[i]);
             if (n.izbor == cli::Nacin::Slobodan) {
-                z.opcije.push_back(
-                    z.app->add_option("CIFRE", z.vrednosti[i], "cifre, do 20")->type_name(""));
+                z.opcije.push_back(z.app
+                                       ->add_option("CIFRE", z.vrednosti[i],
+                                                    "cifre, do " + broj(engine::kSirinaBroja))
+                                       ->type_name(""));
                 continue;
             }
-            const char* opis = "";
+            std::string opis;
             for (const auto& o : kOpisi)
                 if (ime == o.ime) opis = o.opis;
             z.opcije.push_back(z.app->add_option("--" + ime, z.vrednosti[i], opis)->type_name("N"));
