@@ -61,45 +61,26 @@ std::optional<Greska> stalna(std::size_t polje, std::string_view v, std::string_
 
 std::optional<Greska> vrednost(std::size_t polje, std::string_view v, Nalog& n) {
     std::string razlog;
+    // clang-format off
     switch (polje) {
-    case K:
-        return stalna(K, v, "PR", "nalog za uplatu");
-    case V:
-        return stalna(V, v, "01", "verzija");
-    case C:
-        return stalna(C, v, "1", "znakovi u UTF-8");
-    case R:
-        razlog = pravila::racun(v);
-        n.racun = v;
-        break;
-    case O:
-        razlog = pravila::racun(v);
-        n.racunPlatioca = v;
-        break;
-    case N:
-        return redovi(N, v, n.primalac);
-    case P:
-        return redovi(P, v, n.platilac);
+    case K: return stalna(K, v, "PR", "nalog za uplatu");
+    case V: return stalna(V, v, "01", "verzija");
+    case C: return stalna(C, v, "1", "znakovi u UTF-8");
+    case R: razlog = pravila::racun(v); n.racun = v; break;
+    case O: razlog = pravila::racun(v); n.racunPlatioca = v; break;
+    case N: return redovi(N, v, n.primalac);
+    case P: return redovi(P, v, n.platilac);
     case I:
         if (v.substr(0, 3) != "RSD") return greska(I, "iznos počinje valutom RSD");
         razlog = pravila::iznos(v.substr(3));
         n.iznos = v.substr(3);
         break;
-    case SF:
-        razlog = pravila::sifra(v);
-        n.sifra = v;
-        break;
-    case S:
-        razlog = pravila::Tekst(pravila::kSvrha).red(v);
-        n.svrha = v;
-        break;
-    case RO:
-        razlog = pravila::poziv(v);
-        n.poziv = v;
-        break;
-    default:
-        break;
+    case SF: razlog = pravila::sifra(v); n.sifra = v; break;
+    case S: razlog = pravila::Tekst(pravila::kSvrha).red(v); n.svrha = v; break;
+    case RO: razlog = pravila::poziv(v); n.poziv = v; break;
+    default: break;
     }
+    // clang-format on
     if (razlog.empty()) return std::nullopt;
     return greska(polje, razlog);
 }

@@ -150,33 +150,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     const Text t = fuzztext::decode(data + 1, size - 1);
     Outcome got, want;
+    // clang-format off
     switch (data[0] % 7) {
-    case 0:
-        got = run([&] { return engine::racunmodul(t); });
-        want = racunmodul(t);
-        break;
-    case 1:
-        got = run([&] { return engine::mod97(t); });
-        want = mod97(t);
-        break;
-    case 2:
-        got = run([&] { return engine::kbzr(t); });
-        want = kbzr(t);
-        break;
-    case 3:
-        got = run([&] { return engine::jmbg(t); });
-        want = jmbg(t);
-        break;
-    case 4:
-        got = run([&] { return engine::kbpib(t); });
-        want = kbpib(t);
-        break;
+    case 0: got = run([&] { return engine::racunmodul(t); }); want = racunmodul(t); break;
+    case 1: got = run([&] { return engine::mod97(t); }); want = mod97(t); break;
+    case 2: got = run([&] { return engine::kbzr(t); }); want = kbzr(t); break;
+    case 3: got = run([&] { return engine::jmbg(t); }); want = jmbg(t); break;
+    case 4: got = run([&] { return engine::kbpib(t); }); want = kbpib(t); break;
     case 5: {
         got = run([&] { return engine::StrToInt64(t); });
         const auto v = convert(t, kMin64, kMax64);
         want = v ? Outcome(*v) : Outcome(Error{t});
         break;
     }
+    // clang-format on
     default: {
         got = run([&] { return std::int64_t(engine::StrToInt(t)); });
         const auto v = convert(t, kMin32, kMax32);

@@ -183,22 +183,15 @@ void TcxComboBox::handleKeyPress(QKeyEvent* event) {
     const auto mods = event->modifiers() & (Qt::AltModifier | Qt::ControlModifier);
     const int page = std::max(1, maxVisibleItems() - 1);
     int delta = 0;
+    // clang-format off
     switch (event->key()) {
-    case Qt::Key_Up:
-        delta = -1;
-        break;
-    case Qt::Key_Down:
-        delta = 1;
-        break;
-    case Qt::Key_PageUp:
-        delta = -page;
-        break;
-    case Qt::Key_PageDown:
-        delta = page;
-        break;
-    default:
-        break;
+    case Qt::Key_Up: delta = -1; break;
+    case Qt::Key_Down: delta = 1; break;
+    case Qt::Key_PageUp: delta = -page; break;
+    case Qt::Key_PageDown: delta = page; break;
+    default: break;
     }
+    // clang-format on
     // Up and Down go through the items from the chosen one (Alt+Down opens the list,
     // as in Qt).
     if (delta != 0 && mods == Qt::NoModifier) {

@@ -54,15 +54,11 @@ signals:
 
 protected:
     // Qt's entry points, each guarded at its boundary (platform::guarded).
-    void keyPressEvent(QKeyEvent* e) override {
-        platform::guarded([&] { handleKeyPress(e); });
-    }
-    void wheelEvent(QWheelEvent* e) override {
-        platform::guarded([&] { handleWheel(e); });
-    }
-    void changeEvent(QEvent* e) override {
-        platform::guarded([&] { handleChange(e); });
-    }
+    // clang-format off
+    void keyPressEvent(QKeyEvent* e) override { platform::guarded([&] { handleKeyPress(e); }); }
+    void wheelEvent(QWheelEvent* e) override { platform::guarded([&] { handleWheel(e); }); }
+    void changeEvent(QEvent* e) override { platform::guarded([&] { handleChange(e); }); }
+    // clang-format on
 
 private:
     void openList();

@@ -57,18 +57,12 @@ public:
 
 protected:
     // Qt's entry points, each guarded at its boundary (platform::guarded).
-    void showEvent(QShowEvent* e) override {
-        platform::guarded([&] { handleShow(e); });
-    }
-    void closeEvent(QCloseEvent* e) override {
-        platform::guarded([&] { handleClose(e); });
-    }
-    void resizeEvent(QResizeEvent* e) override {
-        platform::guarded([&] { handleResize(e); });
-    }
-    void changeEvent(QEvent* e) override {
-        platform::guarded([&] { handleChange(e); });
-    }
+    // clang-format off
+    void showEvent(QShowEvent* e) override { platform::guarded([&] { handleShow(e); }); }
+    void closeEvent(QCloseEvent* e) override { platform::guarded([&] { handleClose(e); }); }
+    void resizeEvent(QResizeEvent* e) override { platform::guarded([&] { handleResize(e); }); }
+    void changeEvent(QEvent* e) override { platform::guarded([&] { handleChange(e); }); }
+    // clang-format on
 
 private:
     bool isMainForm() const;

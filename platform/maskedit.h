@@ -69,18 +69,13 @@ public:
 
 protected:
     // Qt's entry points, each guarded at its boundary (platform::guarded).
-    void keyPressEvent(QKeyEvent* e) override {
-        platform::guarded([&] { handleKeyPress(e); });
-    }
+    // clang-format off
+    void keyPressEvent(QKeyEvent* e) override { platform::guarded([&] { handleKeyPress(e); }); }
     void inputMethodEvent(QInputMethodEvent* e) override {
         platform::guarded([&] { handleInputMethod(e); });
     }
-    void focusInEvent(QFocusEvent* e) override {
-        platform::guarded([&] { handleFocusIn(e); });
-    }
-    void focusOutEvent(QFocusEvent* e) override {
-        platform::guarded([&] { handleFocusOut(e); });
-    }
+    void focusInEvent(QFocusEvent* e) override { platform::guarded([&] { handleFocusIn(e); }); }
+    void focusOutEvent(QFocusEvent* e) override { platform::guarded([&] { handleFocusOut(e); }); }
     bool focusNextPrevChild(bool next) override {
         return platform::guarded(true, [&] { return handleFocusNextPrev(next); });
     }
@@ -90,15 +85,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override {
         platform::guarded([&] { handleMouseRelease(e); });
     }
-    void dragEnterEvent(QDragEnterEvent* e) override {
-        platform::guarded([&] { handleDragEnter(e); });
-    }
-    void dragMoveEvent(QDragMoveEvent* e) override {
-        platform::guarded([&] { handleDragMove(e); });
-    }
-    void dropEvent(QDropEvent* e) override {
-        platform::guarded([&] { handleDrop(e); });
-    }
+    void dragEnterEvent(QDragEnterEvent* e) override { platform::guarded([&] { handleDragEnter(e); }); }
+    void dragMoveEvent(QDragMoveEvent* e) override { platform::guarded([&] { handleDragMove(e); }); }
+    void dropEvent(QDropEvent* e) override { platform::guarded([&] { handleDrop(e); }); }
+    // clang-format on
 
 private:
     void handleKeyPress(QKeyEvent* event);
