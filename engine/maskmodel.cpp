@@ -1,6 +1,45 @@
 #include "engine/maskmodel.h"
 
+#include <string_view>
+
 namespace engine {
+
+// A cursor over the mask's text, which reads it an item at a time.
+class MaskModel::Reader {
+public:
+    explicit Reader(std::u16string_view mask) : mask_(mask) {}
+
+    // Skips blanks; the character there, or kEnd at the end of the mask.
+    static constexpr int kEnd = -1;
+    int peek() {
+        while (i_ < mask_.size() && mask_[i_] == u' ') ++i_;
+        return i_ < mask_.size() ? int(mask_[i_]) : kEnd;
+    }
+    void skip() { ++i_; }
+    // Reads one item; false at the end of the mask or of a group.
+    bool readItem(Item& item) {
+        const int c = peek();
+        if (c == kEnd || c == u')' || c == u'(') return false;
+        if (c == u'\\' && i_ + 1 < mask_.size()) {
+            item = mask_[i_ + 1] == u'd' ? Item{true, 0} : Item{false, mask_[i_ + 1]};
+            i_ += 2;
+        } else {
+            item = Item{false, mask_[i_]};
+            ++i_;
+        }
+        return true;
+    }
+    // Whether a "?" follows (blanks between are allowed); consumes it.
+    bool readOptional() {
+        if (peek() != u'?') return false;
+        ++i_;
+        return true;
+    }
+
+private:
+    std::u16string_view mask_;
+    std::size_t i_ = 0;
+};
 
 // The mask is read into a flat list of single-character items. An optional group
 // becomes its items in order, the first one remembering where the group ends, so that
@@ -9,62 +48,37 @@ namespace engine {
 // mask a digit after the first "-" may be a middle digit or, after the second "-", a
 // control digit).
 MaskModel::MaskModel(const std::u16string& mask) {
-    std::size_t i = 0;
-    const std::size_t n = mask.size();
-    auto skipBlanks = [&] {
-        while (i < n && mask[i] == u' ') ++i;
-    };
-    // Reads one item at mask[i]; false at the end of the mask or of a group.
-    auto readItem = [&](Item& item) -> bool {
-        skipBlanks();
-        if (i >= n || mask[i] == u')' || mask[i] == u'(') return false;
-        if (mask[i] == u'\\' && i + 1 < n) {
-            item = mask[i + 1] == u'd' ? Item{true, 0} : Item{false, mask[i + 1]};
-            i += 2;
-        } else {
-            item = Item{false, mask[i]};
-            ++i;
-        }
-        return true;
-    };
-    // Whether a "?" follows (blanks between are allowed); consumes it.
-    auto readOptional = [&] {
-        std::size_t j = i;
-        while (j < n && mask[j] == u' ') ++j;
-        if (j < n && mask[j] == u'?') {
-            i = j + 1;
-            return true;
-        }
-        return false;
-    };
-    auto markOptional = [&](std::size_t first) {
-        if (first < items_.size()) {
-            items_[first].optional = true;
-            items_[first].skipTo = items_.size();
-        }
-    };
-    while (true) {
-        skipBlanks();
-        if (i >= n) break;
+    Reader reader(mask);
+    for (int c = reader.peek(); c != Reader::kEnd; c = reader.peek()) {
         const std::size_t first = items_.size();
-        if (mask[i] == u'(') {
-            ++i;
-            Item item{};
-            while (readItem(item)) items_.push_back(item);
-            skipBlanks();
-            if (i < n && mask[i] == u')')
-                ++i;
-            else if (i < n && mask[i] == u'(')
-                ++i;                   // nested groups are not part of the language
-        } else if (mask[i] == u')') {  // a stray ")" stands for nothing
-            ++i;
+        if (c == u'(') {
+            readGroup(reader);
+        } else if (c == u')') {  // a stray ")" stands for nothing
+            reader.skip();
             continue;
         } else {
             Item item{};
-            readItem(item);
+            reader.readItem(item);
             items_.push_back(item);
         }
-        if (readOptional()) markOptional(first);
+        if (reader.readOptional()) markOptional(first);
+    }
+}
+
+// A group "( ... )": its items, then its ")". A "(" inside ends the group too: nested
+// groups are not part of the language.
+void MaskModel::readGroup(Reader& reader) {
+    reader.skip();
+    Item item{};
+    while (reader.readItem(item)) items_.push_back(item);
+    const int end = reader.peek();
+    if (end == u')' || end == u'(') reader.skip();
+}
+
+void MaskModel::markOptional(std::size_t first) {
+    if (first < items_.size()) {
+        items_[first].optional = true;
+        items_[first].skipTo = items_.size();
     }
 }
 

@@ -37,6 +37,11 @@ private:
     };
     // A set of places between items that a text read so far can have reached.
     using States = std::vector<bool>;
+    // Reading the mask: a cursor over its text.
+    class Reader;
+
+    void readGroup(Reader& reader);
+    void markOptional(std::size_t first);
 
     States start() const;
     void close(States& states) const;
