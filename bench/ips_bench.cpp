@@ -4,6 +4,7 @@
 // items_per_second is rows a second on one core.
 #include <benchmark/benchmark.h>
 
+#include <stdlib.h>
 #include <unistd.h>
 #include <cstdio>
 #include <string>
@@ -51,21 +52,35 @@ void payloads(benchmark::State& state) {
 }
 BENCHMARK(payloads)->Unit(benchmark::kMillisecond);
 
-// A slice of the table with a PNG each (8 pixels a module, as the command writes).
+// A slice of the table with a PNG each (8 pixels a module, as the command writes),
+// each row's picture a new file of its own in one folder, as `ips --csv --slike`
+// writes them. (Writing one file over and over measures something else: ext4 writes a
+// file that was truncated and written again back to the disk when it is closed.) The
+// files are removed between rounds, outside the time measured.
 void payloadsWithPng(benchmark::State& state) {
     const auto all = table();
     const std::vector<engine::ips::Nalog> rows(all.begin(), all.begin() + 2000);
-    const std::string file = "/tmp/kb_ips_bench_" + std::to_string(getpid()) + ".png";
+    char folder[] = "/tmp/kb_ips_bench_XXXXXX";
+    if (!mkdtemp(folder)) {
+        state.SkipWithError("no folder");
+        return;
+    }
+    std::vector<std::string> files;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        files.push_back(std::string(folder) + "/" + std::to_string(i + 1) + ".png");
     std::string out;
     for (auto _ : state) {
-        for (const auto& n : rows) {
+        for (std::size_t i = 0; i < rows.size(); ++i) {
             out.clear();
-            if (engine::ips::sastavi(n, out)) state.SkipWithError("row refused");
-            if (!cli::qr::pisiPng(cli::qr::simbol(out), 8, file).empty())
+            if (engine::ips::sastavi(rows[i], out)) state.SkipWithError("row refused");
+            if (!cli::qr::pisiPng(cli::qr::simbol(out), 8, files[i]).empty())
                 state.SkipWithError("not written");
         }
+        state.PauseTiming();
+        for (const std::string& f : files) std::remove(f.c_str());
+        state.ResumeTiming();
     }
-    std::remove(file.c_str());
+    rmdir(folder);
     state.SetItemsProcessed(state.iterations() * static_cast<long>(rows.size()));
 }
 BENCHMARK(payloadsWithPng)->Unit(benchmark::kMillisecond);
