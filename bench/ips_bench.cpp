@@ -4,9 +4,9 @@
 // items_per_second is rows a second on one core.
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
 #include <unistd.h>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -60,14 +60,13 @@ BENCHMARK(payloads)->Unit(benchmark::kMillisecond);
 void payloadsWithPng(benchmark::State& state) {
     const auto all = table();
     const std::vector<engine::ips::Nalog> rows(all.begin(), all.begin() + 2000);
-    char folder[] = "/tmp/kb_ips_bench_XXXXXX";
-    if (!mkdtemp(folder)) {
-        state.SkipWithError("no folder");
-        return;
-    }
+    namespace fs = std::filesystem;
+    const fs::path folder =
+        fs::temp_directory_path() / ("kb_ips_bench_" + std::to_string(getpid()));
+    fs::create_directories(folder);
     std::vector<std::string> files;
     for (std::size_t i = 0; i < rows.size(); ++i)
-        files.push_back(std::string(folder) + "/" + std::to_string(i + 1) + ".png");
+        files.push_back((folder / (std::to_string(i + 1) + ".png")).string());
     std::string out;
     for (auto _ : state) {
         for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -80,7 +79,7 @@ void payloadsWithPng(benchmark::State& state) {
         for (const std::string& f : files) std::remove(f.c_str());
         state.ResumeTiming();
     }
-    rmdir(folder);
+    fs::remove_all(folder);
     state.SetItemsProcessed(state.iterations() * static_cast<long>(rows.size()));
 }
 BENCHMARK(payloadsWithPng)->Unit(benchmark::kMillisecond);
