@@ -91,4 +91,19 @@ bool Input::next(std::string_view& line) {
     }
 }
 
+bool checkLines(Output& out, const std::function<void(std::string_view, std::size_t)>& check) {
+    Input in(out);
+    std::string_view line;
+    for (std::size_t n = 1; in.next(line); ++n) check(line, n);
+    if (!in.failed()) return true;
+    out.flush();
+    std::fputs("greška: standardni ulaz se ne može čitati\n", stderr);
+    return false;
+}
+
+int checkedStatus(Output& out, bool allRight) {
+    if (!out.flush()) return 2;
+    return allRight ? 0 : 1;
+}
+
 }  // namespace cli

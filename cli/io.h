@@ -5,6 +5,7 @@
 // answers always leave in the order of the lines.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,5 +51,15 @@ private:
     bool eof_ = false;
     bool failed_ = false;
 };
+
+// Hands each line of standard input to `check` with its number, from 1. False when
+// standard input could not be read: what was checked is written out first, then the
+// error goes to standard error.
+bool checkLines(Output& out,
+                const std::function<void(std::string_view line, std::size_t n)>& check);
+
+// The exit status of a command that checked many inputs: 2 when its output could not
+// all be written, else 0 when every input was right and 1 when any was not.
+int checkedStatus(Output& out, bool allRight);
 
 }  // namespace cli

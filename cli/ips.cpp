@@ -83,18 +83,10 @@ int proveriIps(const std::vector<std::string>& payloads) {
     };
     if (!payloads.empty()) {
         for (const std::string& p : payloads) proveri(p);
-    } else {
-        Input in(out);
-        std::string_view line;
-        while (in.next(line)) proveri(line);
-        if (in.failed()) {
-            out.flush();
-            std::fputs("greška: standardni ulaz se ne može čitati\n", stderr);
-            return 2;
-        }
+    } else if (!checkLines(out, [&](std::string_view line, std::size_t) { proveri(line); })) {
+        return 2;
     }
-    if (!out.flush()) return 2;
-    return sviIspravni ? 0 : 1;
+    return checkedStatus(out, sviIspravni);
 }
 
 }  // namespace cli

@@ -76,21 +76,13 @@ int proveriSve(Vrsta vrsta, const std::vector<std::string>& brojevi) {
             sviIspravni &= proveri(brojevi[i], {"argument", i + 1}, out.text());
             out.spill();
         }
-    } else {
-        Input in(out);
-        std::string_view line;
-        for (std::size_t n = 1; in.next(line); ++n) {
-            sviIspravni &= proveri(line, {"red", n}, out.text());
-            out.spill();
-        }
-        if (in.failed()) {
-            out.flush();
-            std::fputs("greška: standardni ulaz se ne može čitati\n", stderr);
-            return 2;
-        }
+    } else if (!checkLines(out, [&](std::string_view line, std::size_t n) {
+                   sviIspravni &= proveri(line, {"red", n}, out.text());
+                   out.spill();
+               })) {
+        return 2;
     }
-    if (!out.flush()) return 2;
-    return sviIspravni ? 0 : 1;
+    return checkedStatus(out, sviIspravni);
 }
 
 }  // namespace cli
