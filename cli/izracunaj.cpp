@@ -57,7 +57,7 @@ const engine::Opstina* opstinaPoSifri(int sifra) {
 
 std::u16string odeljenje(const std::vector<std::string_view>& v) {
     const engine::Opstina* opstina = opstinaPoSifri(broj("opstina", v[0]));
-    if (!opstina) throw Greska("opstina: mora biti " + opstineRecima());
+    if (!opstina) throw Greska("opstina: mora biti " + sifreOpstina(" ili ", true));
     return engine::pozivOdeljenje(
         *opstina,
         engine::brojnula(polje("predmet", v[1], predmetFormat()), engine::kSirinaPredmeta),
@@ -158,18 +158,13 @@ int izracunajTabelu(Nacin nacin) {
     return sviIspravni ? 0 : 1;
 }
 
-std::string sifreOpstina(std::string_view izmedju) {
+std::string sifreOpstina(std::string_view izmedju, bool saNazivima) {
     std::string out;
-    for (const engine::Opstina* o : engine::kOpstine)
-        out += (out.empty() ? "" : std::string(izmedju)) + toAscii(std::u16string(o->sifra));
-    return out;
-}
-
-std::string opstineRecima() {
-    std::string out;
-    for (const engine::Opstina* o : engine::kOpstine)
-        out += (out.empty() ? "" : " ili ") + toAscii(std::u16string(o->sifra)) + " (" +
-               toAscii(std::u16string(o->naziv)) + ")";
+    for (const engine::Opstina* o : engine::kOpstine) {
+        if (!out.empty()) out += izmedju;
+        out += toAscii(std::u16string(o->sifra));
+        if (saNazivima) out += " (" + toAscii(std::u16string(o->naziv)) + ")";
+    }
     return out;
 }
 

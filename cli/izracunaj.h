@@ -20,10 +20,9 @@ const std::vector<std::string_view>& kolone(Nacin nacin);
 // wrong, or engine::EConvertError for a free number too large.
 std::string izracunaj(Nacin nacin, const std::vector<std::string_view>& vrednosti);
 
-// The municipalities' codes joined by `izmedju` ("026|027"), and the codes with their
-// names ("026 (Sarovik) ili 027 (Dun)"), from the engine's list.
-std::string sifreOpstina(std::string_view izmedju);
-std::string opstineRecima();
+// The municipalities' codes from the engine's list, joined by `izmedju` ("026|027"),
+// each with its name if `saNazivima` ("026 (Sarovik) ili 027 (Dun)").
+std::string sifreOpstina(std::string_view izmedju, bool saNazivima = false);
 
 // "N cifara", or "N cifre" where Serbian says so (1 to 4, but not 11 to 14).
 std::string cifara(int n);

@@ -154,7 +154,7 @@ void dodajIzracunaj(CLI::App& izracunaj, std::vector<Izracunaj>& nacini) {
         std::string opis;
     } kOpisi[] = {
         {"sudija", "sudija, od 1 do " + broj(engine::kBrojSudija)},
-        {"opstina", "šifra opštine: " + cli::opstineRecima()},
+        {"opstina", "šifra opštine: " + cli::sifreOpstina(" ili ", true)},
         {"predmet", "broj predmeta, do " + cli::cifara(engine::kSirinaPredmeta)},
         {"godina", "godina, do " + cli::cifara(engine::kSirinaGodine)},
     };
