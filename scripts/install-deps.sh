@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages needed to build, run and test Kontrolni Broj, and to
 # make and check its Debian package (dpkg-dev, file, lintian, desktop-file-utils,
-# appstream), clang-format (the sources' layout is checked), the QR and PNG libraries of the IPS codes and zbarimg, which their
-# tests read the pictures back with. Safe to run again: it only installs what is
+# appstream), clang-format (the sources' layout is checked), the QR and PNG libraries
+# of the IPS codes and zbarimg, which their tests read the pictures back with. Safe to run again: it only installs what is
 # missing. With --bench it also installs what the hand-run benchmarks compare against (python-stdnum) and what the
 # start-up benchmark runs on (Xvfb, a session bus, the xcb headers of its watcher);
 # with --windows what the Windows build needs: the mingw-w64 compilers, the googletest
