@@ -28,12 +28,14 @@ host_cmake="$(qmake6 -query QT_HOST_LIBS)/cmake"
 
 started=$(date +%s)
 features=(
-  # What the program and its tests use: Core, Gui, Widgets, Test; the windows,
-  # offscreen and minimal platforms, the windowsvista style, PNG and ICO.
+  # What the programs and their tests use: Core, Gui, Widgets, PrintSupport (the
+  # payment slip is printed), Test; the windows, offscreen and minimal platforms, the
+  # windowsvista style, the windows print plug-in; PNG, ICO, JPEG and GIF pictures
+  # (the emblem takes a photo as on Linux), JPEG from Qt's bundled libjpeg-turbo.
   -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_xml=OFF
-  -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_dbus=OFF
+  -DFEATURE_printsupport=ON -DFEATURE_concurrent=OFF -DFEATURE_dbus=OFF
   -DINPUT_opengl=no -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF
-  -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_tabletevent=OFF
+  -DFEATURE_jpeg=ON -DFEATURE_system_jpeg=OFF -DFEATURE_gif=ON -DFEATURE_tabletevent=OFF
   # Direct2D off; the DirectWrite font database is built only with it.
   -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF
   # FreeType (bundled) is what the offscreen platform draws text with.
@@ -56,6 +58,32 @@ cmake -S "$src" -B "$build" -G Ninja \
 cmake --build "$build" >&2
 cmake --install "$build" >&2
 rm -rf "$build"
+# What the notices and the bill of materials of the Windows packages are made from:
+# the Debian version and the Debian patches applied to this source, Debian's copyright
+# file, Qt's licence texts, and every attribution file of the components bundled in
+# Qt with the licence files it names.
+provenance="$prefix/share/kb-provenance"
+mkdir -p "$provenance"
+echo "$version" > "$provenance/debian-version"
+if [ -s "$src/.pc/applied-patches" ]; then
+  cp "$src/.pc/applied-patches" "$provenance/applied-patches"
+fi
+cp "$src/debian/copyright" "$provenance/copyright"
+cp -r "$src/LICENSES" "$provenance/LICENSES"
+(cd "$src" && find . -name qt_attribution.json -not -path './debian/*' -print0 |
+  while IFS= read -r -d '' json; do
+    dir=$(dirname "$json")
+    mkdir -p "$provenance/attribution/$dir"
+    cp "$json" "$provenance/attribution/$json"
+    # The licence files an attribution names (LicenseFile, one or a list).
+    sed -n 's/.*"LicenseFiles\{0,1\}"[^:]*:[[:space:]]*//p' "$json" | grep -o '"[^"]*"' | tr -d '"' |
+      while IFS= read -r file; do
+        if [ -f "$dir/$file" ]; then
+          mkdir -p "$provenance/attribution/$(dirname "$dir/$file")"
+          cp "$dir/$file" "$provenance/attribution/$dir/$file"
+        fi
+      done
+  done)
 echo "built in $(( $(date +%s) - started )) s" > "$prefix/.kb-complete"
 echo "Qt for Windows $(cat "$prefix/.kb-complete") into $prefix" >&2
 echo "$prefix"
