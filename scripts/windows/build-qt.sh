@@ -21,6 +21,13 @@ fi
 
 src="$cache/qt6-base-src"
 bash "$here/qt-source.sh" "$src" >&2
+# Qt 6.4's Windows print engine asks DirectWrite's font engine for a GDI font whenever
+# DirectWrite is configured, but that engine is only built with Direct2D, which is
+# off here: the print engine then does not link. It is asked only where the engine
+# exists, as Qt's own font code does (idempotent; the one change made to Qt's source,
+# named in the notices).
+sed -i 's/^#if QT_CONFIG(directwrite)$/#if QT_CONFIG(directwrite) \&\& QT_CONFIG(direct2d)/' \
+  "$src/src/printsupport/platform/windows/qprintengine_win.cpp"
 build="$cache/qt-build-$recipe"
 rm -rf "$build" "$prefix"
 host_prefix=$(qmake6 -query QT_HOST_PREFIX)
