@@ -82,8 +82,8 @@ cp -r "$src/LICENSES" "$provenance/LICENSES"
     dir=$(dirname "$json")
     mkdir -p "$provenance/attribution/$dir"
     cp "$json" "$provenance/attribution/$json"
-    # The licence files an attribution names (LicenseFile, one or a list).
-    sed -n 's/.*"LicenseFiles\{0,1\}"[^:]*:[[:space:]]*//p' "$json" | grep -o '"[^"]*"' | tr -d '"' |
+    # The licence files an attribution names (LicenseFile, one or a list; some name none).
+    sed -n 's/.*"LicenseFiles\{0,1\}"[^:]*:[[:space:]]*//p' "$json" | { grep -o '"[^"]*"' || true; } | tr -d '"' |
       while IFS= read -r file; do
         if [ -f "$dir/$file" ]; then
           mkdir -p "$provenance/attribution/$(dirname "$dir/$file")"
