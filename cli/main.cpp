@@ -34,16 +34,16 @@ const std::string kProveriTekst =
     "  pib    100000024, RS100000024 (e-faktura), 100 000 024    -> 9 cifara\n"
     "  racun  845-0000000404849-87, 845-404849-87 (kraći srednji deo),\n"
     "         845 404849 87, 845000000040484987 (18 cifara),\n"
-    "         RS35845000000040484987, RS35 8450 0000 0404 8498 7 (IBAN, čiji\n"
+    "         RS35845000000040484987, RS35 8450 0000 0040 4849 87 (IBAN, čiji\n"
     "         kontrolni broj mora biti ispravan)           -> 845-0000000404849-87\n"
     "  kb     97-53-1163123426, 97 53 1163123426, 97531163123426 (sa modelom 97),\n"
     "         53-1163123426, 531163123426 (bez modela)     -> 97-53-1163123426\n"
     "\n"
     "Poziv na broj ima posle kontrolnog broja do " +
     cli::cifara(engine::oblici::kCifaraPoziva) +
-    ". Kada same cifre počinju sa 97, to je\n"
-    "model ako kontrolni broj tako važi (ili važi u oba čitanja); inače su 97 kontrolni\n"
-    "broj.\n";
+    ". Kada same cifre počinju sa\n"
+    "97, to je model ako kontrolni broj tako važi (ili važi u oba čitanja); inače su 97\n"
+    "kontrolni broj, osim kada je 97 odvojeno (97-...).\n";
 
 std::string broj(int n) { return std::to_string(n); }
 

@@ -1,6 +1,8 @@
 #include "engine/oblici.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstring>
 
 #include "engine/ipsrules.h"
@@ -11,7 +13,41 @@ namespace {
 
 constexpr bool cifra(char c) { return c >= '0' && c <= '9'; }
 
-bool sveCifre(std::string_view t) { return std::all_of(t.begin(), t.end(), cifra); }
+// Eight characters in one word, the first in the lowest byte.
+std::uint64_t osam(const char* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap64(w);
+    return w;
+}
+
+// Whether all eight bytes of `w` are ASCII digits: each has 3 in its high half, and
+// so has each plus 6; a byte that carries into the next has F there.
+bool osamCifara(std::uint64_t w) {
+    constexpr std::uint64_t k1 = 0x0101010101010101;
+    return ((w & (k1 * 0xF0)) | (((w + k1 * 6) & (k1 * 0xF0)) >> 4)) == k1 * 0x33;
+}
+
+// Eight at a time (the last eight overlapping those before), then one by one.
+bool sveCifre(std::string_view t) {
+    const std::size_t n = t.size();
+    if (n < 8) return std::all_of(t.begin(), t.end(), cifra);
+    for (std::size_t i = 0; i + 8 < n; i += 8)
+        if (!osamCifara(osam(t.data() + i))) return false;
+    return osamCifara(osam(t.data() + n - 8));
+}
+
+// w0*d0 + w1*d1 + w2*d2 + w3*d3 for the four digits at `p`, for weights whose sum
+// with the digits stays below 256: the product with the weights in reverse order
+// gathers it in the top byte, the sums below it smaller still.
+unsigned tezinski(const char* p, std::uint32_t w0, std::uint32_t w1, std::uint32_t w2,
+                  std::uint32_t w3) {
+    std::uint32_t d;
+    std::memcpy(&d, p, sizeof d);
+    if constexpr (std::endian::native == std::endian::big) d = __builtin_bswap32(d);
+    d -= 0x30303030u;
+    return (d * (w0 << 24 | w1 << 16 | w2 << 8 | w3)) >> 24;
+}
 
 // The digits of a text, its separators read past: the first kNajvise kept, all
 // counted, and the lengths of its first groups.
@@ -106,22 +142,34 @@ bool drzi(std::string_view kontrolni, std::string_view broj) {
     return kontrolniBroj(broj) == (kontrolni[0] - '0') * 10 + (kontrolni[1] - '0');
 }
 
+// Weights 7 6 5 4 3 2 7 6 5 4 3 2 on the first twelve digits (modulus 11).
 bool jmbgDrzi(const char* d) {
-    static constexpr unsigned kTezine[12] = {7, 6, 5, 4, 3, 2, 7, 6, 5, 4, 3, 2};
-    unsigned s = 0;
-    for (int i = 0; i < 12; ++i) s += kTezine[i] * static_cast<unsigned>(d[i] - '0');
+    const unsigned s =
+        tezinski(d, 7, 6, 5, 4) + tezinski(d + 4, 3, 2, 7, 6) + tezinski(d + 8, 5, 4, 3, 2);
     unsigned m = 11 - s % 11;
     if (m > 9) m = 0;
     return m == static_cast<unsigned>(d[12] - '0');
 }
 
+// Two steps of the MOD 11,10 loop at once: from p (1 to 10) and two digits, the next
+// p. One step: p + d mod 10, 10 for 0, then twice that mod 11.
+constexpr auto kPibDvaKoraka = [] {
+    std::array<std::array<std::uint8_t, 100>, 11> t{};
+    const auto korak = [](int p, int d) {
+        int s = (p + d) % 10;
+        if (s == 0) s = 10;
+        return 2 * s % 11;
+    };
+    for (int p = 0; p <= 10; ++p)
+        for (int dd = 0; dd < 100; ++dd)
+            t[p][dd] = static_cast<std::uint8_t>(korak(korak(p, dd / 10), dd % 10));
+    return t;
+}();
+
 bool pibDrzi(const char* d) {
     unsigned p = 10;
-    for (int i = 0; i < 8; ++i) {
-        unsigned s = (p + static_cast<unsigned>(d[i] - '0')) % 10;
-        if (s == 0) s = 10;
-        p = 2 * s % 11;
-    }
+    for (int i = 0; i < 8; i += 2)
+        p = kPibDvaKoraka[p][static_cast<unsigned>(d[i] - '0') * 10 + (d[i + 1] - '0')];
     return (11 - p) % 10 == static_cast<unsigned>(d[8] - '0');
 }
 
@@ -132,20 +180,32 @@ bool racunDrzi(const char* d) {
     return 98 - static_cast<int>(telo * 100 % 97) == (d[16] - '0') * 10 + (d[17] - '0');
 }
 
-// Digits only, or digits with blanks and dashes read past, exactly `koliko` of them.
-Broj cifre(std::string_view t, std::size_t od, std::size_t koliko, const char* ime) {
-    Broj b;
-    if (t.size() - od == koliko && sveCifre(t.substr(od))) {
-        dodaj(b, t.substr(od));
-        return b;
-    }
+// Digits with blanks and dashes read past, exactly `koliko` of them, their check
+// digits by `drzi`; out of line, so that the usual number, digits alone, pays nothing
+// for it.
+[[gnu::noinline]] Broj razdvojene(std::string_view t, std::size_t od, std::size_t koliko,
+                                  const char* ime, bool (*drzi)(const char*)) {
     Cifre c;
     if (const std::size_t at = citaj(t, od, c); at != kProcitan)
         return greska(std::string(ime) + ": " + odbijen(t, at));
     if (c.broj != koliko)
         return greska(std::string(ime) + " ima " + std::to_string(koliko) +
                       " cifara (ovde: " + std::to_string(c.broj) + ")");
+    Broj b;
     dodaj(b, c.tekst());
+    b.ispravan = drzi(c.c);
+    return b;
+}
+
+// Digits only, read in place (the result built where the caller wants it), or digits
+// with blanks and dashes read past: exactly `koliko` of them.
+inline Broj cifre(std::string_view t, std::size_t od, std::size_t koliko, const char* ime,
+                  bool (*drzi)(const char*)) {
+    if (t.size() - od != koliko || !sveCifre(t.substr(od)))
+        return razdvojene(t, od, koliko, ime, drzi);
+    Broj b;
+    dodaj(b, t.substr(od));
+    b.ispravan = drzi(t.data() + od);
     return b;
 }
 
@@ -162,7 +222,30 @@ void punOblik(Broj& b, const char* d) {
     dodaj(b, {d + 16, 2});
 }
 
-Broj iban(std::string_view t) {
+// An account whose parts are apart, or the 18 digits with separators.
+[[gnu::noinline]] Broj razdvojenRacun(std::string_view t) {
+    Cifre c;
+    if (const std::size_t at = citaj(t, 0, c, true, true); at != kProcitan)
+        return greska("račun: " + odbijen(t, at));
+    char d[18];
+    const std::string_view s = c.tekst();
+    if (c.brojGrupa == 1 && c.broj == 18) {
+        std::copy(s.begin(), s.end(), d);
+    } else if (c.brojGrupa == 3 && c.grupe[0] == 3 && c.grupe[1] <= 13 && c.grupe[2] == 2) {
+        std::fill(std::begin(d), std::end(d), '0');
+        std::copy(s.begin(), s.begin() + 3, d);
+        std::copy(s.begin() + 3, s.end() - 2, d + 16 - c.grupe[1]);
+        std::copy(s.end() - 2, s.end(), d + 16);
+    } else {
+        return greska(kObliciRacuna);
+    }
+    Broj b;
+    punOblik(b, d);
+    b.ispravan = racunDrzi(d);
+    return b;
+}
+
+[[gnu::noinline]] Broj iban(std::string_view t) {
     Cifre c;
     if (const std::size_t at = citaj(t, 2, c, false); at != kProcitan)
         return greska("IBAN: " + odbijen(t, at));
@@ -184,16 +267,10 @@ int kontrolniBroj(std::string_view cifre) {
     return 98 - static_cast<int>(ostatak(cifre) * 100 % 97);
 }
 
-Broj jmbg(std::string_view tekst) {
-    Broj b = cifre(tekst, 0, 13, "JMBG");
-    if (b) b.ispravan = jmbgDrzi(b.znaci);
-    return b;
-}
+Broj jmbg(std::string_view tekst) { return cifre(tekst, 0, 13, "JMBG", jmbgDrzi); }
 
 Broj pib(std::string_view tekst) {
-    Broj b = cifre(tekst, tekst.substr(0, 2) == "RS" ? 2 : 0, 9, "PIB");
-    if (b) b.ispravan = pibDrzi(b.znaci);
-    return b;
+    return cifre(tekst, tekst.substr(0, 2) == "RS" ? 2 : 0, 9, "PIB", pibDrzi);
 }
 
 Broj racun(std::string_view t) {
@@ -203,9 +280,11 @@ Broj racun(std::string_view t) {
     if (t.size() == 20 && t[3] == '-' && t[17] == '-' && sveCifre(t.substr(0, 3)) &&
         sveCifre(t.substr(4, 13)) && sveCifre(t.substr(18))) {
         dodaj(b, t);
-        const char d[18] = {t[0],  t[1],  t[2],  t[4],  t[5],  t[6],  t[7],  t[8],  t[9],
-                            t[10], t[11], t[12], t[13], t[14], t[15], t[16], t[18], t[19]};
-        b.ispravan = racunDrzi(d);
+        // The body: the bank's three digits, then the thirteen of the middle part.
+        std::uint64_t telo = 0;
+        for (int i = 0; i < 17; ++i)
+            if (i != 3) telo = telo * 10 + static_cast<unsigned>(t[i] - '0');
+        b.ispravan = 98 - static_cast<int>(telo * 100 % 97) == (t[18] - '0') * 10 + (t[19] - '0');
         return b;
     }
     if (t.size() == 18 && sveCifre(t)) {
@@ -213,24 +292,7 @@ Broj racun(std::string_view t) {
         b.ispravan = racunDrzi(t.data());
         return b;
     }
-    Cifre c;
-    if (const std::size_t at = citaj(t, 0, c, true, true); at != kProcitan)
-        return greska("račun: " + odbijen(t, at));
-    char d[18];
-    const std::string_view s = c.tekst();
-    if (c.brojGrupa == 1 && c.broj == 18) {
-        std::copy(s.begin(), s.end(), d);
-    } else if (c.brojGrupa == 3 && c.grupe[0] == 3 && c.grupe[1] <= 13 && c.grupe[2] == 2) {
-        std::fill(std::begin(d), std::end(d), '0');
-        std::copy(s.begin(), s.begin() + 3, d);
-        std::copy(s.begin() + 3, s.end() - 2, d + 16 - c.grupe[1]);
-        std::copy(s.end() - 2, s.end(), d + 16);
-    } else {
-        return greska(kObliciRacuna);
-    }
-    punOblik(b, d);
-    b.ispravan = racunDrzi(d);
-    return b;
+    return razdvojenRacun(t);
 }
 
 Broj poziv(std::string_view t) {

@@ -293,3 +293,16 @@ TEST(Ips, ReasonsSayWhatIsWrong) {
 }
 
 }  // namespace
+
+namespace {
+
+// Serbian Latin for the text fields: the pairs of letters, in capitals within a word in
+// capitals; everything that is not Cyrillic kept.
+TEST(Ips, Latinica) {
+    EXPECT_EQ(engine::ips::latinica("Љиљана Њиric, Џеј Ђорђе Ћирић Жижа Чача Шишко"),
+              "Ljiljana Njiric, Džej Đorđe Ćirić Žiža Čača Šiško");
+    EXPECT_EQ(engine::ips::latinica("ЉУБИЦА ЊЕГОШ ЏЕП Љ"), "LJUBICA NJEGOŠ DŽEP Lj");
+    EXPECT_EQ(engine::ips::latinica("SUD 1, Йо \xC5"), "SUD 1, Йo \xC5");
+}
+
+}  // namespace
