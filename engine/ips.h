@@ -47,8 +47,10 @@ struct Nalog {
     std::string svrha;
     // RO: a model-97 reference in any form engine::oblici::poziv reads (97-92-116312314,
     // 9792116312314, 92-116312314, ...); empty for none. `procitaj` gives a reference
-    // of another model as the payload holds it (001234, 11-0123-4567), which `sastavi`
-    // refuses: the builder composes model 97 only.
+    // of another model as the payload holds it (001234, 11-0123-4567). `sastavi`
+    // composes model 97 only: it refuses such a reference, except one whose digits
+    // hold as a model-97 reference written without the model (1792116312315: check
+    // digits 17), which it takes as that.
     std::string poziv;
 };
 

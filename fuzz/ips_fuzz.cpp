@@ -65,7 +65,7 @@ void checkReference(const std::string& ro, std::string_view payload) {
     const bool model97 = ro.compare(0, 2, "97") == 0;
     for (std::size_t i = 0; i < ro.size(); ++i) {
         const char c = ro[i];
-        const bool dash = c == '-' && !model97 && i > 2 && i + 1 < ro.size() && ro[i + 1] != '-';
+        const bool dash = c == '-' && !model97 && i >= 2 && i + 1 < ro.size() && ro[i + 1] != '-';
         if ((c < '0' || c > '9') && !dash) fail("reference with a character refused read", payload);
     }
 }
@@ -74,11 +74,13 @@ void fromPayload(std::string_view payload) {
     Nalog read;
     if (engine::ips::procitaj(payload, read)) return;
     checkReference(read.poziv, payload);
+    // The builder composes model 97 only and reads its reference with the model or
+    // without it: a reference of another model is refused, or, where its digits hold
+    // as a model-97 reference without the model, taken as one. Not built again.
+    if (!read.poziv.empty() && read.poziv.compare(0, 2, "97") != 0) return;
     std::string built;
     if (const auto g = engine::ips::sastavi(read, built)) {
         if (g->polje == "I" && fewerThanTwoDecimals(read.iznos)) return;
-        // The builder composes model 97 only; a reference of another model is read.
-        if (g->polje == "RO" && read.poziv.compare(0, 2, "97") != 0) return;
         fail(("read, not built: " + g->razlog).c_str(), payload);
     }
     Nalog readAgain;
