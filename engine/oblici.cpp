@@ -13,6 +13,8 @@ namespace {
 
 constexpr bool cifra(char c) { return c >= '0' && c <= '9'; }
 
+int dveCifre(const char* p) { return (p[0] - '0') * 10 + (p[1] - '0'); }
+
 // Eight characters in one word, the first in the lowest byte.
 std::uint64_t osam(const char* p) {
     std::uint64_t w;
@@ -27,6 +29,18 @@ bool osamCifara(std::uint64_t w) {
     constexpr std::uint64_t k1 = 0x0101010101010101;
     return ((w & (k1 * 0xF0)) | (((w + k1 * 6) & (k1 * 0xF0)) >> 4)) == k1 * 0x33;
 }
+
+// The value of the eight digits at `p`, the first the most significant: pairs, then
+// fours, then all eight, each step in place.
+std::uint64_t vrednost8(const char* p) {
+    std::uint64_t v = osam(p) - 0x3030303030303030;
+    v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FF;
+    v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFF;
+    return (v * 10000 + (v >> 32)) & 0xFFFFFFFF;
+}
+
+constexpr std::uint64_t kStepen[9] = {1,      10,      100,      1000,     10000,
+                                      100000, 1000000, 10000000, 100000000};
 
 // Eight at a time (the last eight overlapping those before), then one by one.
 bool sveCifre(std::string_view t) {
@@ -126,20 +140,25 @@ void dodaj(Broj& b, std::string_view s) {
     b.duzina = static_cast<std::uint8_t>(b.duzina + s.size());
 }
 
-// The remainder by 97 of `r` followed by `cifre`, sixteen digits at a time.
+// The remainder by 97 of `r` followed by `cifre`: eight digits at a time, the last
+// fewer than eight read as the end of the eight before them.
 unsigned ostatak(std::string_view cifre, unsigned r = 0) {
-    while (!cifre.empty()) {
-        const std::size_t n = std::min<std::size_t>(16, cifre.size());
-        std::uint64_t v = r;
-        for (std::size_t i = 0; i < n; ++i) v = v * 10 + static_cast<unsigned>(cifre[i] - '0');
-        r = static_cast<unsigned>(v % 97);
-        cifre.remove_prefix(n);
+    const std::size_t n = cifre.size();
+    if (n < 8) {
+        for (const char c : cifre) r = (r * 10 + static_cast<unsigned>(c - '0')) % 97;
+        return r;
     }
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8)
+        r = static_cast<unsigned>((r * kStepen[8] + vrednost8(cifre.data() + i)) % 97);
+    if (const std::size_t k = n - i; k > 0)
+        r = static_cast<unsigned>((r * kStepen[k] + vrednost8(cifre.data() + n - 8) % kStepen[k]) %
+                                  97);
     return r;
 }
 
 bool drzi(std::string_view kontrolni, std::string_view broj) {
-    return kontrolniBroj(broj) == (kontrolni[0] - '0') * 10 + (kontrolni[1] - '0');
+    return kontrolniBroj(broj) == dveCifre(kontrolni.data());
 }
 
 // Weights 7 6 5 4 3 2 7 6 5 4 3 2 on the first twelve digits (modulus 11).
@@ -173,11 +192,12 @@ bool pibDrzi(const char* d) {
     return (11 - p) % 10 == static_cast<unsigned>(d[8] - '0');
 }
 
+// 98 - (body * 100 mod 97), for a body of sixteen digits at most.
+int proveraTela(std::uint64_t telo) { return 98 - static_cast<int>(telo * 100 % 97); }
+
 // 18 digits: the check value of the first sixteen is the last two.
 bool racunDrzi(const char* d) {
-    std::uint64_t telo = 0;
-    for (int i = 0; i < 16; ++i) telo = telo * 10 + static_cast<unsigned>(d[i] - '0');
-    return 98 - static_cast<int>(telo * 100 % 97) == (d[16] - '0') * 10 + (d[17] - '0');
+    return proveraTela(vrednost8(d) * kStepen[8] + vrednost8(d + 8)) == dveCifre(d + 16);
 }
 
 // Digits with blanks and dashes read past, exactly `koliko` of them, their check
@@ -276,15 +296,17 @@ Broj pib(std::string_view tekst) {
 Broj racun(std::string_view t) {
     if (t.substr(0, 2) == "RS") return iban(t);
     Broj b;
-    // The full form and the 18 digits, as they mostly come.
-    if (t.size() == 20 && t[3] == '-' && t[17] == '-' && sveCifre(t.substr(0, 3)) &&
-        sveCifre(t.substr(4, 13)) && sveCifre(t.substr(18))) {
+    // The full form and the 18 digits, as they mostly come. The full form's middle
+    // part as the eight digits from its start and the eight up to its end.
+    if (t.size() == 20 && t[3] == '-' && t[17] == '-' && cifra(t[0]) && cifra(t[1]) &&
+        cifra(t[2]) && osamCifara(osam(t.data() + 4)) && osamCifara(osam(t.data() + 9)) &&
+        cifra(t[18]) && cifra(t[19])) {
         dodaj(b, t);
-        // The body: the bank's three digits, then the thirteen of the middle part.
-        std::uint64_t telo = 0;
-        for (int i = 0; i < 17; ++i)
-            if (i != 3) telo = telo * 10 + static_cast<unsigned>(t[i] - '0');
-        b.ispravan = 98 - static_cast<int>(telo * 100 % 97) == (t[18] - '0') * 10 + (t[19] - '0');
+        const std::uint64_t banka =
+            static_cast<unsigned>(dveCifre(t.data())) * 10 + static_cast<unsigned>(t[2] - '0');
+        const std::uint64_t sredina =
+            vrednost8(t.data() + 4) * kStepen[5] + vrednost8(t.data() + 9) % kStepen[5];
+        b.ispravan = proveraTela(banka * 10'000'000'000'000 + sredina) == dveCifre(t.data() + 18);
         return b;
     }
     if (t.size() == 18 && sveCifre(t)) {
@@ -295,7 +317,10 @@ Broj racun(std::string_view t) {
     return razdvojenRacun(t);
 }
 
-Broj poziv(std::string_view t) {
+namespace {
+
+// Any form of a reference: the digits read past their separators, the model found.
+[[gnu::noinline]] Broj razdvojenPoziv(std::string_view t) {
     Cifre c;
     if (const std::size_t at = citaj(t, 0, c); at != kProcitan)
         return greska("poziv na broj: " + odbijen(t, at));
@@ -327,6 +352,26 @@ Broj poziv(std::string_view t) {
     dodaj(b, broj);
     b.ispravan = drzi(kb, broj);
     return b;
+}
+
+}  // namespace
+
+Broj poziv(std::string_view t) {
+    // The window's form, as data mostly brings it: the check digits (not 97, which may
+    // be the model), a dash perhaps, the number.
+    if (t.size() >= 3 && cifra(t[0]) && cifra(t[1]) && !(t[0] == '9' && t[1] == '7')) {
+        const std::string_view kb = t.substr(0, 2), broj = t.substr(t[2] == '-' ? 3 : 2);
+        if (!broj.empty() && broj.size() <= kCifaraPoziva && sveCifre(broj)) {
+            Broj b;
+            dodaj(b, "97-");
+            dodaj(b, kb);
+            dodaj(b, "-");
+            dodaj(b, broj);
+            b.ispravan = drzi(kb, broj);
+            return b;
+        }
+    }
+    return razdvojenPoziv(t);
 }
 
 Broj slobodan(std::string_view broj) {
