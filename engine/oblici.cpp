@@ -140,20 +140,35 @@ void dodaj(Broj& b, std::string_view s) {
     b.duzina = static_cast<std::uint8_t>(b.duzina + s.size());
 }
 
-// The remainder by 97 of `r` followed by `cifre`: eight digits at a time, the last
-// fewer than eight read as the end of the eight before them.
-unsigned ostatak(std::string_view cifre, unsigned r = 0) {
-    const std::size_t n = cifre.size();
+// The value of up to eighteen digits: eight at a time, the last fewer than eight read
+// as the end of the eight before them; a short number one digit at a time.
+std::uint64_t vrednost(const char* p, std::size_t n) {
+    std::uint64_t v = 0;
     if (n < 8) {
-        for (const char c : cifre) r = (r * 10 + static_cast<unsigned>(c - '0')) % 97;
-        return r;
+        for (std::size_t i = 0; i < n; ++i) v = v * 10 + static_cast<unsigned>(p[i] - '0');
+        return v;
     }
     std::size_t i = 0;
-    for (; i + 8 <= n; i += 8)
-        r = static_cast<unsigned>((r * kStepen[8] + vrednost8(cifre.data() + i)) % 97);
-    if (const std::size_t k = n - i; k > 0)
-        r = static_cast<unsigned>((r * kStepen[k] + vrednost8(cifre.data() + n - 8) % kStepen[k]) %
-                                  97);
+    for (; i + 8 <= n; i += 8) v = v * kStepen[8] + vrednost8(p + i);
+    if (const std::size_t k = n - i; k > 0) v = v * kStepen[k] + vrednost8(p + n - 8) % kStepen[k];
+    return v;
+}
+
+// 10^n mod 97, for n from 0 to 16.
+constexpr auto kStepen97 = [] {
+    std::array<unsigned, 17> t{};
+    t[0] = 1;
+    for (std::size_t n = 1; n < t.size(); ++n) t[n] = t[n - 1] * 10 % 97;
+    return t;
+}();
+
+// The remainder by 97 of `r` followed by `cifre`, sixteen digits at a time.
+unsigned ostatak(std::string_view cifre, unsigned r = 0) {
+    while (!cifre.empty()) {
+        const std::size_t n = std::min<std::size_t>(16, cifre.size());
+        r = static_cast<unsigned>((r * kStepen97[n] + vrednost(cifre.data(), n)) % 97);
+        cifre.remove_prefix(n);
+    }
     return r;
 }
 
