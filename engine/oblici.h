@@ -31,7 +31,7 @@ inline constexpr std::size_t kCifaraPoziva = 21;
 struct Broj {
     static constexpr std::size_t kNajvise = 4 + 2 + kCifaraPoziva;  // 97-CC-<21 digits>
 
-    char znaci[kNajvise];
+    char znaci[kNajvise] = {};
     std::uint8_t duzina = 0;
     bool ispravan = false;  // the check digits hold (the ISO 13616 ones of an IBAN too)
     std::string greska;     // why the text was not read; empty when it was
