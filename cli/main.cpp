@@ -28,22 +28,22 @@ const std::string kProveriTekst =
     "\"ispravan\" ili \"neispravan\"; za tekst koji nije broj te vrste: tekst kako je dat,\n"
     "tabulator, \"greška: \" i opis. Bez brojeva na komandnoj liniji čita po jedan broj u\n"
     "redu sa standardnog ulaza. Razmaci ili crtice između grupa cifara se preskaču.\n"
-    "Oblici koje prima (i pun oblik koji ispisuje):\n"
     "\n"
-    "  jmbg   0101990710008, 010199-0710008, 010199 071000 8     -> 13 cifara\n"
-    "  pib    100000024, RS100000024 (e-faktura), 100 000 024    -> 9 cifara\n"
-    "  racun  845-0000000404849-87, 845-404849-87 (kraći srednji deo),\n"
-    "         845 404849 87, 845000000040484987 (18 cifara),\n"
-    "         RS35845000000040484987, RS35 8450 0000 0040 4849 87 (IBAN, čiji\n"
-    "         kontrolni broj mora biti ispravan)           -> 845-0000000404849-87\n"
-    "  kb     97-53-1163123426, 97 53 1163123426, 97531163123426 (sa modelom 97),\n"
-    "         53-1163123426, 531163123426 (bez modela)     -> 97-53-1163123426\n"
+    "Oblici koje prima:\n"
     "\n"
-    "Poziv na broj ima posle kontrolnog broja do " +
+    "  jmbg   0101990710008, 010199-0710008, 010199 071000 8\n"
+    "  pib    100000024, RS100000024 (e-faktura), 100 000 024\n"
+    "  racun  845-0000000404849-87, 845-404849-87 (kraći srednji deo), 845 404849 87\n"
+    "  racun  845000000040484987 (18 cifara), RS35 8450 0000 0040 4849 87 (IBAN)\n"
+    "  kb     97-53-1163123426, 97 53 1163123426, 97531163123426 (sa modelom 97)\n"
+    "  kb     53-1163123426, 531163123426 (bez modela)\n"
+    "\n"
+    "Pun oblik koji ispisuje: JMBG 13 cifara, PIB 9 cifara, račun 845-0000000404849-87,\n"
+    "poziv na broj 97-53-1163123426. IBAN se prima samo sa ispravnim kontrolnim brojem\n"
+    "IBAN-a (RS35 za svaki ispravan račun). Poziv na broj ima posle kontrolnog broja do\n" +
     cli::cifara(engine::oblici::kCifaraPoziva) +
-    ". Kada same cifre počinju sa\n"
-    "97, to je model ako kontrolni broj tako važi (ili važi u oba čitanja); inače su 97\n"
-    "kontrolni broj, osim kada je 97 odvojeno (97-...).\n";
+    ". Kada same cifre počinju sa 97, to je model ako kontrolni broj tako važi (ili\n"
+    "važi u oba čitanja); inače su 97 kontrolni broj, osim kada je 97 odvojeno (97-...).\n";
 
 std::string broj(int n) { return std::to_string(n); }
 
