@@ -32,12 +32,13 @@ bool osamCifara(std::uint64_t w) {
 
 // The value of the eight digits at `p`, the first the most significant: pairs, then
 // fours, then all eight, each step in place.
-std::uint64_t vrednost8(const char* p) {
-    std::uint64_t v = osam(p) - 0x3030303030303030;
+std::uint64_t vrednostReci(std::uint64_t w) {
+    std::uint64_t v = w - 0x3030303030303030;
     v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FF;
     v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFF;
     return (v * 10000 + (v >> 32)) & 0xFFFFFFFF;
 }
+std::uint64_t vrednost8(const char* p) { return vrednostReci(osam(p)); }
 
 constexpr std::uint64_t kStepen[9] = {1,      10,      100,      1000,     10000,
                                       100000, 1000000, 10000000, 100000000};
@@ -369,20 +370,45 @@ namespace {
     return b;
 }
 
+// Whether `broj`, 1 to 16 characters at the end of `t`, is digits only, and their
+// value: eight characters to a word, those beyond the number masked to "0" where the
+// number is shorter than eight (and `t` is not).
+bool vrednostCifara(std::string_view t, std::string_view broj, std::uint64_t& v) {
+    const std::size_t n = broj.size();
+    if (n >= 8) {
+        const std::uint64_t prva = osam(broj.data()), druga = osam(broj.data() + n - 8);
+        if (!osamCifara(prva) || !osamCifara(druga)) return false;
+        v = vrednostReci(prva) * kStepen[n - 8] + vrednostReci(druga) % kStepen[n - 8];
+        return true;
+    }
+    if (t.size() >= 8) {
+        const std::uint64_t maska = ~std::uint64_t{0} << (8 * (8 - n));  // the last n
+        const std::uint64_t w =
+            (osam(t.data() + t.size() - 8) & maska) | (0x3030303030303030 & ~maska);
+        if (!osamCifara(w)) return false;
+        v = vrednostReci(w);
+        return true;
+    }
+    if (!sveCifre(broj)) return false;
+    v = vrednost(broj.data(), n);
+    return true;
+}
+
 }  // namespace
 
 Broj poziv(std::string_view t) {
     // The window's form, as data mostly brings it: the check digits (not 97, which may
     // be the model), a dash perhaps, the number.
     if (t.size() >= 3 && cifra(t[0]) && cifra(t[1]) && !(t[0] == '9' && t[1] == '7')) {
-        const std::string_view kb = t.substr(0, 2), broj = t.substr(t[2] == '-' ? 3 : 2);
-        if (!broj.empty() && broj.size() <= kCifaraPoziva && sveCifre(broj)) {
+        const std::string_view broj = t.substr(t[2] == '-' ? 3 : 2);
+        std::uint64_t v;
+        if (!broj.empty() && broj.size() <= 16 && vrednostCifara(t, broj, v)) {
             Broj b;
-            dodaj(b, "97-");
-            dodaj(b, kb);
-            dodaj(b, "-");
-            dodaj(b, broj);
-            b.ispravan = drzi(kb, broj);
+            const char pocetak[6] = {'9', '7', '-', t[0], t[1], '-'};
+            std::memcpy(b.znaci, pocetak, sizeof pocetak);
+            std::memcpy(b.znaci + sizeof pocetak, broj.data(), broj.size());
+            b.duzina = static_cast<std::uint8_t>(sizeof pocetak + broj.size());
+            b.ispravan = proveraTela(v) == dveCifre(t.data());
             return b;
         }
     }

@@ -187,4 +187,15 @@ TEST(Oblici, ComposedReferencesReadBack) {
     }
 }
 
+// The check value of any number of digits, against the remainder taken digit by digit.
+TEST(Oblici, CheckValueAnyLength) {
+    std::mt19937 r(7064);
+    for (int i = 0; i < 20000; ++i) {
+        const std::string broj = cifre(r, 1 + r() % 40);
+        int ostatak = 0;
+        for (const char c : broj + "00") ostatak = (ostatak * 10 + (c - '0')) % 97;
+        ASSERT_EQ(engine::oblici::kontrolniBroj(broj), 98 - ostatak) << broj;
+    }
+}
+
 }  // namespace
