@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/checkdigits.h"
+#include "engine/oblici.h"
 
 namespace floors {
 
@@ -121,6 +122,27 @@ void racunmodulRejected(benchmark::State& state) {
     }
 }
 BENCHMARK(racunmodulRejected);
+
+// The readers of numbers as data brings them (engine/oblici.h), each on its canonical
+// form and on the other forms it takes: the whole read, check digits included.
+void reader(benchmark::State& state, engine::oblici::Broj (*citac)(std::string_view),
+            const char* text) {
+    for (auto _ : state) {
+        const engine::oblici::Broj b = citac(text);
+        benchmark::DoNotOptimize(b.ispravan);
+    }
+}
+BENCHMARK_CAPTURE(reader, jmbg, engine::oblici::jmbg, "0101990710008");
+BENCHMARK_CAPTURE(reader, jmbg_dashes, engine::oblici::jmbg, "010199-071000-8");
+BENCHMARK_CAPTURE(reader, pib, engine::oblici::pib, "100000024");
+BENCHMARK_CAPTURE(reader, pib_rs, engine::oblici::pib, "RS100000024");
+BENCHMARK_CAPTURE(reader, racun, engine::oblici::racun, "160-0000000012345-95");
+BENCHMARK_CAPTURE(reader, racun_18, engine::oblici::racun, "160000000001234595");
+BENCHMARK_CAPTURE(reader, racun_short, engine::oblici::racun, "160-12345-95");
+BENCHMARK_CAPTURE(reader, racun_iban, engine::oblici::racun, "RS35 1600 0000 0001 2345 95");
+BENCHMARK_CAPTURE(reader, kb, engine::oblici::poziv, "36-0011031234562");
+BENCHMARK_CAPTURE(reader, kb_model, engine::oblici::poziv, "97-53-1163123426");
+BENCHMARK_CAPTURE(reader, kb_digits_21, engine::oblici::poziv, "9705123456789012345678901");
 
 }  // namespace
 

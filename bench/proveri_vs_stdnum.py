@@ -47,9 +47,25 @@ def generate(kind, count, rng):
         elif kind == "racun":
             body = "%016d" % rng.randrange(10**16)
             lines.append("%s-%s-%02d" % (body[:3], body[3:], 98 - int(body + "00") % 97))
-        else:  # kb: check digits, "-", a body of up to 15 digits
+        elif kind == "kb":  # check digits, "-", a body of up to 15 digits
             body = str(rng.randrange(10**rng.randrange(1, 16)))
             lines.append("%02d-%s" % (98 - int(body + "00") % 97, body))
+        # The other forms the command takes, as banks, slips and the program write them.
+        elif kind == "jmbg-":  # groups apart
+            body = "%012d" % rng.randrange(10**12)
+            n = body + str(jmbg_control(body))
+            lines.append("%s-%s-%s" % (n[:6], n[6:12], n[12]))
+        elif kind in ("racun18", "iban"):
+            body = "%016d" % rng.randrange(10**16)
+            n = "%s%02d" % (body, 98 - int(body + "00") % 97)
+            if kind == "racun18":
+                lines.append(n)
+            else:
+                iban = "RS35" + n
+                lines.append(" ".join(iban[i:i + 4] for i in range(0, len(iban), 4)))
+        else:  # kb97: 97-CC-<up to 21 digits>, as the program writes it
+            body = str(rng.randrange(10**rng.randrange(1, 22)))
+            lines.append("97-%02d-%s" % (98 - int(body + "00") % 97, body))
     return "\n".join(lines) + "\n"
 
 
@@ -69,7 +85,20 @@ def kb_ok(n):
     return mod_97_10.is_valid(digits[2:] + digits[:2])
 
 
-CHECKS = {"jmbg": jmbg_ok, "pib": pib.is_valid, "racun": racun_ok, "kb": kb_ok}
+def iban_ok(n):
+    digits = n.replace(" ", "")
+    return mod_97_10.is_valid(digits[4:] + "2728" + digits[2:4]) and racun_ok(digits[4:])
+
+
+def kb97_ok(n):
+    return kb_ok(n[3:])
+
+
+CHECKS = {"jmbg": jmbg_ok, "pib": pib.is_valid, "racun": racun_ok, "kb": kb_ok,
+          "jmbg-": lambda n: jmbg_ok(n.replace("-", "")), "racun18": racun_ok, "iban": iban_ok,
+          "kb97": kb97_ok}
+# The command's kind for each kind of file.
+COMMAND = {"jmbg-": "jmbg", "racun18": "racun", "iban": "racun", "kb97": "kb"}
 
 
 def python_loop(kind, path):
@@ -110,7 +139,8 @@ def main():
     parser.add_argument("--cli", default=os.path.join(here, "..", "build", "cli", "kontrolni-broj-cli"))
     parser.add_argument("--lines", type=int, default=10**6)
     parser.add_argument("--runs", type=int, default=5)
-    parser.add_argument("--kinds", default="jmbg,pib,racun,kb")
+    parser.add_argument("--kinds", default="jmbg,pib,racun,kb",
+                        help="also jmbg- (groups apart), racun18, iban, kb97 (97-CC-<up to 21 digits>)")
     args = parser.parse_args()
 
     if hasattr(os, "sched_setaffinity"):
@@ -127,7 +157,7 @@ def main():
 
             def cli():
                 with open(path, "rb") as src, open(os.devnull, "wb") as sink:
-                    status = subprocess.run([args.cli, "proveri", kind], stdin=src, stdout=sink).returncode
+                    status = subprocess.run([args.cli, "proveri", COMMAND.get(kind, kind)], stdin=src, stdout=sink).returncode
                 if status != 0:
                     sys.exit("%s: the command found a number wrong (status %d)" % (kind, status))
 

@@ -42,6 +42,12 @@ std::string opisGreske(const engine::ips::Greska& g, const char* prefiks) {
     return g.polje + ": " + g.razlog;
 }
 
+void uLatinicu(engine::ips::Nalog& n) {
+    for (std::string& red : n.primalac) red = engine::ips::latinica(red);
+    for (std::string& red : n.platilac) red = engine::ips::latinica(red);
+    n.svrha = engine::ips::latinica(n.svrha);
+}
+
 int ipsJedan(const engine::ips::Nalog& nalog, const IpsSlike& slike) {
     try {
         std::string payload;

@@ -20,12 +20,17 @@ struct IpsSlike {
 // standard error, with the option it came from. The exit status (0 or 1).
 int ipsJedan(const engine::ips::Nalog& nalog, const IpsSlike& slike);
 
+// The slip's text fields (payee, payer, purpose) with their Cyrillic in Serbian Latin.
+void uLatinicu(engine::ips::Nalog& nalog);
+
 // Reads a table of slips from standard input and writes it back with the column
 // "ips" added (the payload, or "greška: " and what is wrong with the row), and with
 // `folder` not empty a PNG picture of each valid row in it, named in the column
-// "slika". The exit status: 0 when every row has its payload, 1 when any has an
-// error, 2 when the header lacks a column or the input cannot be read.
-int ipsTabela(const std::string& folder, int piksela);
+// "slika". The text fields of a row are written in Serbian Latin when its column
+// "latinica" says "da" (or "1"), or when it is empty or missing and `latinica`.
+// The exit status: 0 when every row has its payload, 1 when any has an error, 2 when
+// the header lacks a column or the input cannot be read.
+int ipsTabela(const std::string& folder, int piksela, bool latinica);
 
 // Checks payloads given, or with none those of standard input, one a line: a line
 // each, "ispravan" or "greška: " with the field and why. The exit status: 0 when all
@@ -37,8 +42,9 @@ int proveriIps(const std::vector<std::string>& payloads);
 std::string opisGreske(const engine::ips::Greska& g, const char* prefiks);
 
 // The columns a table of slips names in its header: required first.
-inline constexpr const char* kIpsKolone[] = {"racun",    "primalac",       "iznos", "poziv",
-                                             "platilac", "racun_platioca", "sifra", "svrha"};
+inline constexpr const char* kIpsKolone[] = {"racun", "primalac", "iznos",
+                                             "poziv", "platilac", "racun_platioca",
+                                             "sifra", "svrha",    "latinica"};
 inline constexpr std::size_t kIpsObaveznih = 4;
 
 }  // namespace cli

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "engine/ips.h"
+
 namespace cli {
 
 const std::string kIpsTekst =
@@ -11,19 +13,29 @@ const std::string kIpsTekst =
     "  ips --racun R --primalac N --iznos I [--platilac P] [--racun-platioca O]\n"
     "      [--sifra SF] [--svrha S] [--poziv RO] [--png FAJL] [--svg FAJL] [--piksela N]\n"
     "\n"
-    "Račun primaoca se piše kao u prozoru za proveru (srednji deo može biti kraći) ili\n"
-    "kao 18 cifara; iznos ciframa, sa decimalnim zarezom ili tačkom i najviše dve\n"
-    "decimale, bez razdvajanja hiljada; poziv na broj po modelu 97 sa crticama ili bez\n"
-    "njih. --primalac i --platilac se mogu navesti do tri puta, po jedan red. Šifra\n"
-    "plaćanja je podrazumevano 253 (javni prihodi, bezgotovinski). Svrha ima do 35\n"
-    "znakova u jednom redu, naziv do 70 u najviše tri reda. --racun-platioca je račun\n"
-    "platioca, ako se zna. QR kod ima 4 modula belog ruba; --piksela je broj piksela po\n"
-    "modulu PNG slike, od 1 do 40 (podrazumevano 8). Nalog sa pogrešnim\n"
-    "delom se odbija, ništa se ne skraćuje. Račun i naziv primaoca proverite prema\n"
-    "važećem spisku računa za uplatu javnih prihoda: program ne zna nijedan račun.\n"
+    "Račun primaoca (i platioca) se piše u bilo kom obliku koji prima proveri racun:\n"
+    "000-0000000000000-00 (srednji deo može biti kraći), sa razmacima umesto crtica,\n"
+    "kao 18 cifara ili kao IBAN RS35...; poziv na broj po modelu 97 u bilo kom obliku\n"
+    "koji prima proveri kb: 97-92-116312314, 9792116312314, 92-116312314 (bez\n"
+    "modela). U sadržaj koda račun ide kao 18 cifara, a poziv na broj kao 97, kontrolni\n"
+    "broj i broj, bez crtica. Iznos se piše ciframa, sa decimalnim zarezom ili tačkom i\n"
+    "najviše dve decimale, bez razdvajanja hiljada. --primalac i --platilac se mogu\n"
+    "navesti do tri puta, po jedan red. Šifra plaćanja je podrazumevano 253 (javni\n"
+    "prihodi, bezgotovinski). Svrha ima do 35 znakova u jednom redu, naziv do 70 u\n"
+    "najviše tri reda. --racun-platioca je račun platioca, ako se zna. QR kod ima 4\n"
+    "modula belog ruba; --piksela je broj piksela po modulu PNG slike, od 1 do 40\n"
+    "(podrazumevano 8). Nalog sa pogrešnim delom se odbija, ništa se ne skraćuje. Račun\n"
+    "i naziv primaoca proverite prema važećem spisku računa za uplatu javnih prihoda:\n"
+    "program ne zna nijedan račun.\n"
+    "\n"
+    "Naziv i svrha se upisuju kako su dati, i ćirilicom. Prema nekim izveštajima NBS-ov\n"
+    "validator ili pojedine aplikacije ćirilicu u kodu ne prihvataju: kada kod mora\n"
+    "da prođe takvu proveru, --latinica upisuje naziv primaoca, platioca i svrhu\n"
+    "latinicom (Љ -> Lj, Њ -> Nj, Џ -> Dž, Ђ -> Đ, ...).\n"
     "\n"
     "Uz --csv čita tabelu naloga sa standardnog ulaza (zaglavlje sa kolonama racun,\n"
-    "primalac, iznos, poziv i po želji platilac, racun_platioca, sifra, svrha; polja\n"
+    "primalac, iznos, poziv i po želji platilac, racun_platioca, sifra, svrha,\n"
+    "latinica (da ili ne: taj red latinicom; prazno: kao --latinica); polja\n"
     "odvojena zarezom ili tačkom-zarezom) i ispisuje je sa dodatom kolonom ips\n"
     "(sadržaj koda ili \"greška: \" i opis); uz --slike FOLDER upisuje i PNG sliku\n"
     "svakog ispravnog naloga (FOLDER/ips-N.png, N je redni broj naloga) i navodi je u\n"
@@ -32,7 +44,9 @@ const std::string kIpsTekst =
     "Komanda proveri ips proverava sadržaj QR koda (navedene argumente, ili bez njih\n"
     "po jedan u redu sa standardnog ulaza) i za svaki ispisuje red \"ispravan\" ili\n"
     "\"greška: \", polje i razlog. Sadržaj sa prelomima redova u nazivu navodite kao\n"
-    "argument.\n";
+    "argument. Poziv na broj (RO) počinje modelom od dve cifre (00 kada ga primalac\n"
+    "ne koristi): po modelu 97 samo cifre, sa ispravnim kontrolnim brojem; po drugom\n"
+    "modelu cifre i crtice između njih; najviše 25 znakova, bez slova.\n";
 
 IpsKomanda::IpsKomanda(CLI::App& app, CLI::App& proveri) {
     ips_ = app.add_subcommand("ips", "NBS IPS QR kod naloga za uplatu kazne");
@@ -56,7 +70,7 @@ IpsKomanda::IpsKomanda(CLI::App& app, CLI::App& proveri) {
             ->type_name("SF"),
         ips_->add_option("--svrha", nalog_.svrha, "svrha plaćanja, do 35 znakova")->type_name("S"),
         ips_->add_option("--poziv", nalog_.poziv,
-                         "poziv na broj po modelu 97, npr. 97-92-116312314")
+                         "poziv na broj po modelu 97, npr. 97-92-116312314 ili 92-116312314")
             ->type_name("RO"),
         ips_->add_option("--png", slike_.png, "upiši QR kod kao PNG sliku")->type_name("FAJL"),
         ips_->add_option("--svg", slike_.svg, "upiši QR kod kao SVG sliku")->type_name("FAJL"),
@@ -66,6 +80,7 @@ IpsKomanda::IpsKomanda(CLI::App& app, CLI::App& proveri) {
         ->type_name("N")
         ->check(CLI::Range(1, 40).description(""));
     ips_->add_flag("--csv", csv_, "tabela naloga sa standardnog ulaza");
+    ips_->add_flag("--latinica", latinica_, "nazive i svrhu piši latinicom (ćirilica -> latinica)");
     ips_->add_option("--slike", folder_, "uz --csv: folder za PNG slike naloga")
         ->type_name("FOLDER");
     ips_->footer(kIpsTekst);
@@ -92,12 +107,15 @@ int IpsKomanda::ips() const {
         for (const CLI::Option* o : podaci_)
             if (o->count() > 0)
                 return usage("uz --csv nalozi se čitaju sa ulaza, bez " + o->get_name());
-        return ipsTabela(folder_, slike_.piksela);
+        return ipsTabela(folder_, slike_.piksela, latinica_);
     }
     if (!folder_.empty()) return usage("--slike ide samo uz --csv");
     for (std::size_t i : {0, 1, 2})
         if (podaci_[i]->count() == 0) return usage("nedostaje " + podaci_[i]->get_name());
-    return ipsJedan(nalog_, slike_);
+    if (!latinica_) return ipsJedan(nalog_, slike_);
+    engine::ips::Nalog nalog = nalog_;
+    uLatinicu(nalog);
+    return ipsJedan(nalog, slike_);
 }
 
 std::optional<int> IpsKomanda::pokreni() const {

@@ -32,6 +32,7 @@ private:
     engine::ips::Nalog nalog_;
     IpsSlike slike_;
     bool csv_ = false;
+    bool latinica_ = false;
     std::string folder_;
     std::vector<std::string> payloads_;
     std::vector<CLI::Option*> podaci_;  // the slip's options, refused with --csv

@@ -34,10 +34,19 @@ std::vector<std::size_t> mestaKolona(const std::vector<std::string>& zaglavlje) 
     return mesta;
 }
 
+// Whether a row's text fields go into Serbian Latin: its cell "latinica", or
+// `podrazumevano` when that is empty.
+bool latinicom(const std::string& celija, bool podrazumevano) {
+    if (celija.empty()) return podrazumevano;
+    if (celija == "da" || celija == "1") return true;
+    if (celija == "ne" || celija == "0") return false;
+    throw Greska("latinica: mora biti da ili ne (ili prazno)");
+}
+
 // The slip of one data row; throws for a row that is not one.
 void nalogIzReda(std::string_view red, char sep, std::size_t kolona,
                  const std::vector<std::size_t>& mesta, std::vector<std::string>& polja,
-                 engine::ips::Nalog& n) {
+                 bool latinica, engine::ips::Nalog& n) {
     if (red.empty()) throw Greska("prazan red");
     if (!csv::podeli(red, sep, polja)) throw Greska("navodnik nije zatvoren");
     if (polja.size() != kolona)
@@ -61,11 +70,13 @@ void nalogIzReda(std::string_view red, char sep, std::size_t kolona,
     n.sifra = uzmi(6);
     if (n.sifra.empty()) n.sifra = engine::ips::kSifraKazne;
     n.svrha = uzmi(7);
+    if (latinicom(uzmi(8), latinica)) uLatinicu(n);
 }
 
 class Tabela {
 public:
-    Tabela(const std::string& folder, int piksela) : folder_(folder), piksela_(piksela) {}
+    Tabela(const std::string& folder, int piksela, bool latinica)
+        : folder_(folder), piksela_(piksela), latinica_(latinica) {}
     int radi();
 
 private:
@@ -74,6 +85,7 @@ private:
 
     std::string folder_;
     int piksela_;
+    bool latinica_;
     char sep_ = ',';
     std::size_t kolona_ = 0;
     std::vector<std::size_t> mesta_;
@@ -85,7 +97,7 @@ private:
 bool Tabela::red(std::size_t broj, std::string_view red, std::string& dodatak) {
     const char sep[] = {sep_, 0};
     try {
-        nalogIzReda(red, sep_, kolona_, mesta_, polja_, nalog_);
+        nalogIzReda(red, sep_, kolona_, mesta_, polja_, latinica_, nalog_);
     } catch (const Greska& e) {
         dodatak += csv::polje(std::string("greška: ") + e.what(), sep_);
         if (!folder_.empty()) dodatak += sep;
@@ -146,6 +158,8 @@ int Tabela::radi() {
 
 }  // namespace
 
-int ipsTabela(const std::string& folder, int piksela) { return Tabela(folder, piksela).radi(); }
+int ipsTabela(const std::string& folder, int piksela, bool latinica) {
+    return Tabela(folder, piksela, latinica).radi();
+}
 
 }  // namespace cli

@@ -4,11 +4,10 @@
 #include <stdexcept>
 
 #include "cli/csv.h"
-#include "cli/formats.h"
 #include "cli/io.h"
 #include "cli/text.h"
-#include "engine/checkdigits.h"
 #include "engine/fields.h"
+#include "engine/oblici.h"
 #include "engine/references.h"
 #include "engine/widening.h"
 
@@ -20,17 +19,22 @@ struct Greska : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// The value of field `ime` as its masked field would hold it.
-std::u16string polje(std::string_view ime, std::string_view vrednost, const Format& f) {
-    if (const std::string problem = zasto(f, vrednost); !problem.empty())
-        throw Greska(std::string(ime) + ", " + problem);
+// The value of field `ime`, up to `najvise` digits: the first character that is not
+// a digit, or the first past the last allowed, is refused.
+std::u16string polje(std::string_view ime, std::string_view vrednost, std::size_t najvise) {
+    if (const std::size_t bad = invalidUtf8(vrednost); bad != std::string_view::npos)
+        throw Greska(std::string(ime) + ", bajt " + std::to_string(bad + 1) +
+                     " nije ispravan UTF-8");
+    for (std::size_t i = 0; i < vrednost.size(); ++i)
+        if (vrednost[i] < '0' || vrednost[i] > '9' || i == najvise)
+            throw Greska(std::string(ime) + ", znak " + std::to_string(i + 1) + " (" +
+                         describeCharAt(vrednost, i) + ") nije dozvoljen");
     return toU16(vrednost);
 }
 
 // A choice given by its number: the value of the digits, or -1.
 int broj(std::string_view ime, std::string_view vrednost) {
-    static const Format kIzbor{digits(0, 3)};
-    polje(ime, vrednost, kIzbor);
+    polje(ime, vrednost, 3);
     return vrednost.empty() ? -1 : std::stoi(std::string(vrednost));
 }
 
@@ -40,8 +44,9 @@ std::u16string sud(const std::vector<std::string_view>& v) {
         throw Greska("sudija: mora biti broj od 1 do " + std::to_string(engine::kBrojSudija));
     // Case numbers and years as the fields leave them: widened to their widths.
     return engine::pozivSud(
-        sudija, engine::brojnula(polje("predmet", v[1], predmetFormat()), engine::kSirinaPredmeta),
-        engine::brojnula(polje("godina", v[2], godinaFormat()), engine::kSirinaGodine));
+        sudija,
+        engine::brojnula(polje("predmet", v[1], engine::kSirinaPredmeta), engine::kSirinaPredmeta),
+        engine::brojnula(polje("godina", v[2], engine::kSirinaGodine), engine::kSirinaGodine));
 }
 
 // The municipality whose code has the value `sifra` (a table may have lost the code's
@@ -60,8 +65,8 @@ std::u16string odeljenje(const std::vector<std::string_view>& v) {
     if (!opstina) throw Greska("opstina: mora biti " + sifreOpstina(" ili ", true));
     return engine::pozivOdeljenje(
         *opstina,
-        engine::brojnula(polje("predmet", v[1], predmetFormat()), engine::kSirinaPredmeta),
-        engine::brojnula(polje("godina", v[2], godinaFormat()), engine::kSirinaGodine));
+        engine::brojnula(polje("predmet", v[1], engine::kSirinaPredmeta), engine::kSirinaPredmeta),
+        engine::brojnula(polje("godina", v[2], engine::kSirinaGodine), engine::kSirinaGodine));
 }
 
 // Where each column that `nacin` takes stands in the header; "opština" is taken for
@@ -108,8 +113,12 @@ std::string izracunaj(Nacin nacin, const std::vector<std::string_view>& v) {
         return toAscii(sud(v));
     case Nacin::Odeljenje:
         return toAscii(odeljenje(v));
-    case Nacin::Slobodan:
-        return toAscii(engine::pozivSlobodan(polje("broj", v[0], brojFormat())));
+    case Nacin::Slobodan: {
+        // Up to the longest number a reference carries, computed digit by digit.
+        const engine::oblici::Broj b = engine::oblici::slobodan(v[0]);
+        if (!b) throw Greska(b.greska);
+        return std::string(b.oblik());
+    }
     }
     return {};
 }

@@ -14,10 +14,10 @@ enum class Nacin { Sud, Odeljenje, Slobodan };
 // (without "--") and of the CSV columns.
 const std::vector<std::string_view>& kolone(Nacin nacin);
 
-// The reference for one case, `vrednosti` in the order of kolone(). Each value is
-// taken as its field in the window would take it: a case number or year is widened
-// as on leaving the field. Throws std::runtime_error with the Serbian text of what is
-// wrong, or engine::EConvertError for a free number too large.
+// The reference for one case, `vrednosti` in the order of kolone(). A case number or
+// year is widened as on leaving its field in the window; a free number has up to
+// engine::oblici::kCifaraPoziva digits. Throws std::runtime_error with the Serbian
+// text of what is wrong.
 std::string izracunaj(Nacin nacin, const std::vector<std::string_view>& vrednosti);
 
 // The municipalities' codes from the engine's list, joined by `izmedju` ("026|027"),

@@ -13,6 +13,7 @@
 #include "cli/proveri.h"
 #include "cli/text.h"
 #include "engine/fields.h"
+#include "engine/oblici.h"
 
 namespace {
 
@@ -23,11 +24,26 @@ const char* const kOpis =
     "po istim pravilima kao prozori programa Kontrolni Broj.\n";
 
 const std::string kProveriTekst =
-    "Komanda proveri daje za svaki broj jedan red: broj kako je proveren (račun u punom\n"
-    "obliku 000-0000000000000-00), tabulator, pa \"ispravan\", \"neispravan\" ili \"greška: \" i\n"
-    "opis greške. Bez brojeva na komandnoj liniji čita po jedan broj u redu sa\n"
-    "standardnog ulaza. Poziv na broj (kb) se piše bez modela 97-, kao u prozoru:\n"
-    "kontrolni broj, crtica po želji, pa do 15 cifara.\n";
+    "Komanda proveri daje za svaki broj jedan red: broj u punom obliku, tabulator, pa\n"
+    "\"ispravan\" ili \"neispravan\"; za tekst koji nije broj te vrste: tekst kako je dat,\n"
+    "tabulator, \"greška: \" i opis. Bez brojeva na komandnoj liniji čita po jedan broj u\n"
+    "redu sa standardnog ulaza. Razmaci ili crtice između grupa cifara se preskaču.\n"
+    "\n"
+    "Oblici koje prima:\n"
+    "\n"
+    "  jmbg   0101990710008, 010199-0710008, 010199 071000 8\n"
+    "  pib    100000024, RS100000024 (e-faktura), 100 000 024\n"
+    "  racun  845-0000000404849-87, 845-404849-87 (kraći srednji deo), 845 404849 87\n"
+    "  racun  845000000040484987 (18 cifara), RS35 8450 0000 0040 4849 87 (IBAN)\n"
+    "  kb     97-53-1163123426, 97 53 1163123426, 97531163123426 (sa modelom 97)\n"
+    "  kb     53-1163123426, 531163123426 (bez modela)\n"
+    "\n"
+    "Pun oblik koji ispisuje: JMBG 13 cifara, PIB 9 cifara, račun 845-0000000404849-87,\n"
+    "poziv na broj 97-53-1163123426. IBAN se prima samo sa ispravnim kontrolnim brojem\n"
+    "IBAN-a (RS35 za svaki ispravan račun). Poziv na broj ima posle kontrolnog broja do\n" +
+    cli::cifara(engine::oblici::kCifaraPoziva) +
+    ". Kada same cifre počinju sa 97, to je model ako kontrolni broj tako važi (ili\n"
+    "važi u oba čitanja); inače su 97 kontrolni broj, osim kada je 97 odvojeno (97-...).\n";
 
 std::string broj(int n) { return std::to_string(n); }
 
@@ -47,7 +63,7 @@ const std::string kIzracunajTekst =
     "\n"
     "Predmet ima do " +
     cli::cifara(engine::kSirinaPredmeta) + ", godina do " + broj(engine::kSirinaGodine) +
-    ", slobodan broj do " + broj(engine::kSirinaBroja) +
+    ", slobodan broj do " + cli::cifara(engine::oblici::kCifaraPoziva) +
     ". Uz --csv, umesto\n"
     "opcija, čita tabelu sa standardnog ulaza (zaglavlje sa nazivima kolona sudija,\n"
     "predmet, godina; opstina, predmet, godina; ili broj, polja odvojena zarezom ili\n"
@@ -126,9 +142,8 @@ void dodajProveri(CLI::App& proveri, std::vector<Proveri>& vrste) {
     const Podkomanda<cli::Vrsta> kVrste[] = {
         {"jmbg", cli::Vrsta::Jmbg, "JMBG, 13 cifara"},
         {"pib", cli::Vrsta::Pib, "PIB, 9 cifara"},
-        {"racun", cli::Vrsta::Racun,
-         "žiro račun, 000-0000000000000-00 (srednji deo može biti kraći)"},
-        {"kb", cli::Vrsta::Kb, "poziv na broj po modelu 97: kontrolni broj, pa broj"},
+        {"racun", cli::Vrsta::Racun, "žiro račun, 000-0000000000000-00, 18 cifara ili IBAN"},
+        {"kb", cli::Vrsta::Kb, "poziv na broj po modelu 97, sa modelom ili bez njega"},
     };
     vrste.reserve(std::size(kVrste));
     for (const auto& v : kVrste) {
@@ -143,7 +158,8 @@ void dodajProveri(CLI::App& proveri, std::vector<Proveri>& vrste) {
 void dodajIzracunaj(CLI::App& izracunaj, std::vector<Izracunaj>& nacini) {
     const std::string odeljenje =
         "poziv za odeljenje: opština " + cli::sifreOpstina(" ili ") + ", predmet i godina";
-    const std::string slobodan = "poziv za bilo koji broj do " + cli::cifara(engine::kSirinaBroja);
+    const std::string slobodan =
+        "poziv za bilo koji broj do " + cli::cifara(engine::oblici::kCifaraPoziva);
     const Podkomanda<cli::Nacin> kNacini[] = {
         {"sud", cli::Nacin::Sud, "poziv za sud: sudija, broj predmeta i godina"},
         {"odeljenje", cli::Nacin::Odeljenje, odeljenje.c_str()},
@@ -169,10 +185,11 @@ void dodajIzracunaj(CLI::App& izracunaj, std::vector<Izracunaj>& nacini) {
         for (std::size_t i = 0; i < imena.size(); ++i) {
             const std::string ime(imena[i]);
             if (n.izbor == cli::Nacin::Slobodan) {
-                z.opcije.push_back(z.app
-                                       ->add_option("CIFRE", z.vrednosti[i],
-                                                    "cifre, do " + broj(engine::kSirinaBroja))
-                                       ->type_name(""));
+                z.opcije.push_back(
+                    z.app
+                        ->add_option("CIFRE", z.vrednosti[i],
+                                     "cifre, do " + broj(engine::oblici::kCifaraPoziva))
+                        ->type_name(""));
                 continue;
             }
             std::string opis;

@@ -1,6 +1,6 @@
 #pragma once
-// "proveri": checks numbers one a line, as the verification window checks the text of
-// its field, and answers each on a line of its own.
+// "proveri": checks numbers one a line, in every form the engine's readers take
+// (engine/oblici.h), and answers each on a line of its own.
 
 #include <string>
 #include <string_view>
@@ -16,21 +16,11 @@ struct Mesto {
     std::size_t broj;
 };
 
-// Checks numbers of one kind, one after another. The text handed to the engine is
-// kept between numbers, so a number of the usual form costs no allocation.
-class Provera {
-public:
-    explicit Provera(Vrsta vrsta) : vrsta_(vrsta) {}
-
-    // Appends the answer for one number: the number as checked (an account number in
-    // its full form), a tab, then "ispravan", "neispravan" or "greška: " and what is
-    // wrong, and "\n". True for "ispravan".
-    bool operator()(std::string_view broj, Mesto mesto, std::string& out);
-
-private:
-    Vrsta vrsta_;
-    std::u16string text_;
-};
+// Appends the answer for one number, read by the engine's reader of its kind: the
+// number in its canonical form (an account in its full dashed form, a reference as
+// 97-CC-<number>), a tab, then "ispravan" or "neispravan", and "\n"; or the text as
+// given, a tab, "greška: ", where it came from and what is wrong. True for "ispravan".
+bool proveri(Vrsta vrsta, std::string_view broj, Mesto mesto, std::string& out);
 
 // Checks the numbers given, or with none the lines of standard input; the exit
 // status: 0 when every number is correct, else 1.

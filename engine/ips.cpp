@@ -6,6 +6,7 @@
 #include <span>
 
 #include "engine/ipsrules.h"
+#include "engine/oblici.h"
 
 namespace engine::ips {
 
@@ -15,40 +16,14 @@ constexpr bool cifra(char c) { return c >= '0' && c <= '9'; }
 
 bool sveCifre(std::string_view t) { return std::all_of(t.begin(), t.end(), cifra); }
 
-// An account as a slip writes it (the middle part perhaps short) or as 18 digits, in
-// its 18-digit form; empty when it is neither.
-std::string_view racunUCifre(std::string_view t, char (&cifre)[18]) {
-    if (t.find('-') == std::string_view::npos) {
-        if (t.size() != 18 || !sveCifre(t)) return {};
-        std::copy(t.begin(), t.end(), cifre);
-        return {cifre, 18};
-    }
-    const std::size_t prva = t.find('-'), druga = t.find('-', prva + 1);
-    if (druga == std::string_view::npos || t.find('-', druga + 1) != std::string_view::npos)
-        return {};
-    const std::string_view banka = t.substr(0, prva),
-                           sredina = t.substr(prva + 1, druga - prva - 1),
-                           kontrola = t.substr(druga + 1);
-    if (banka.size() != 3 || sredina.size() > 13 || kontrola.size() != 2 || !sveCifre(banka) ||
-        !sveCifre(sredina) || !sveCifre(kontrola))
-        return {};
-    std::fill(std::begin(cifre), std::end(cifre), '0');
-    std::copy(banka.begin(), banka.end(), cifre);
-    std::copy(sredina.begin(), sredina.end(), cifre + 16 - sredina.size());
-    std::copy(kontrola.begin(), kontrola.end(), cifre + 16);
-    return {cifre, 18};
-}
-
+// An account in any form engine::oblici reads, in its 18-digit payload form.
 std::optional<Greska> racun(std::string_view oznaka, std::string_view t, std::string& out) {
-    char cifre[18];
-    const std::string_view r = racunUCifre(t, cifre);
-    if (r.empty())
-        return Greska{
-            std::string(oznaka),
-            "račun se piše 000-0000000000000-00 (srednji deo može biti kraći) ili kao 18 cifara"};
-    if (std::string razlog = pravila::racun(r); !razlog.empty())
-        return Greska{std::string(oznaka), razlog};
-    out.append("|").append(oznaka).append(":").append(r);
+    const oblici::Broj r = oblici::racun(t);
+    if (!r) return Greska{std::string(oznaka), r.greska};
+    if (!r.ispravan) return Greska{std::string(oznaka), "kontrolni broj računa nije ispravan"};
+    const std::string_view o = r.oblik();
+    out.append("|").append(oznaka).append(":");
+    out.append(o.substr(0, 3)).append(o.substr(4, 13)).append(o.substr(18));
     return std::nullopt;
 }
 
@@ -92,18 +67,25 @@ std::optional<Greska> tekst(std::string_view oznaka, std::span<const std::string
     return std::nullopt;
 }
 
+// A model-97 reference in any form engine::oblici reads, in its payload form: "97",
+// the check digits and the number, digits only.
 std::optional<Greska> poziv(std::string_view t, std::string& out) {
-    char cifre[26];
-    std::size_t n = 0;
-    for (const char c : t) {
-        if (c == '-') continue;
-        if (n == sizeof cifre) return Greska{"RO", "poziv na broj ima najviše 25 cifara"};
-        cifre[n++] = c;
+    const oblici::Broj p = oblici::poziv(t);
+    if (!p) return Greska{"RO", p.greska};
+    if (!p.ispravan) {
+        // A reference of another model, as a payload holds it, is read but not composed.
+        if (t.substr(0, 2) != "97" && pravila::poziv(t).empty())
+            return Greska{"RO", "sastavlja se samo poziv na broj po modelu 97"};
+        return Greska{"RO", "kontrolni broj poziva na broj nije ispravan"};
     }
-    const std::string_view p(cifre, n);
-    if (n == 0) return Greska{"RO", "poziv na broj bez cifara"};
-    if (std::string razlog = pravila::poziv(p); !razlog.empty()) return Greska{"RO", razlog};
-    out.append("|RO:").append(p);
+    const std::string_view o = p.oblik();  // 97-CC-<number>
+    const std::size_t pocetak = out.size();
+    out.append("|RO:97").append(o.substr(3, 2)).append(o.substr(6));
+    if (std::string razlog = pravila::poziv(std::string_view(out).substr(pocetak + 4));
+        !razlog.empty()) {
+        out.resize(pocetak);
+        return Greska{"RO", razlog};
+    }
     return std::nullopt;
 }
 

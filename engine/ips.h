@@ -28,8 +28,9 @@ struct Greska {
 // The parts of a slip. `sastavi` takes each in the forms noted; `procitaj` fills them
 // as the payload holds them, which `sastavi` takes back.
 struct Nalog {
-    // R: the payee's account, 18 digits or as written on a slip, 000-0000000000000-00,
-    // where the middle part may be short (840-743324843-18).
+    // R: the payee's account in any form engine::oblici::racun reads: 18 digits, as
+    // written on a slip, 000-0000000000000-00, where the middle part may be short
+    // (840-743324843-18), with blanks for dashes, or the IBAN RS35...
     std::string racun;
     // N: the payee's name and seat, one line each, at most three.
     std::vector<std::string> primalac;
@@ -44,8 +45,12 @@ struct Nalog {
     std::string sifra = "253";
     // S: the purpose of the payment, one line; empty for none.
     std::string svrha;
-    // RO: a model-97 reference, digits with or without dashes (97-92-116312314);
-    // empty for none.
+    // RO: a model-97 reference in any form engine::oblici::poziv reads (97-92-116312314,
+    // 9792116312314, 92-116312314, ...); empty for none. `procitaj` gives a reference
+    // of another model as the payload holds it (001234, 11-0123-4567). `sastavi`
+    // composes model 97 only: it refuses such a reference, except one whose digits
+    // hold as a model-97 reference written without the model (1792116312315: check
+    // digits 17), which it takes as that.
     std::string poziv;
 };
 
@@ -53,9 +58,14 @@ struct Nalog {
 inline constexpr std::string_view kSifraKazne = "253";
 
 // Appends the payload of `nalog` to `out`, or leaves `out` as it was and returns why
-// the slip is refused. Lines are joined by CR LF, the amount gets two decimals and
-// the reference loses its dashes.
+// the slip is refused. Lines are joined by CR LF, the amount gets two decimals, the
+// accounts become 18 digits and the reference "97", its check digits and its number.
 std::optional<Greska> sastavi(const Nalog& nalog, std::string& out);
+
+// `tekst` (UTF-8) with its Serbian Cyrillic letters in Serbian Latin: А A, Б B, ...,
+// Ђ Đ, Ж Ž, Љ Lj, Њ Nj, Ћ Ć, Ч Č, Џ Dž, Ш Š; Љ, Њ and Џ before another capital as LJ,
+// NJ and DŽ (a word in capitals). Everything else is kept as it is.
+std::string latinica(std::string_view tekst);
 
 // Reads a payload; empty when it is valid, with its fields in `nalog` (lines split on
 // CR LF or LF, the amount without "RSD"), else the first field that is wrong and why.

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/checkdigits.h"
+#include "engine/oblici.h"
 
 namespace engine::ips::pravila {
 
@@ -31,12 +32,7 @@ bool srpskoSlovo(char32_t c) {
 // Visible ASCII except "|", which separates the fields, and "\".
 bool dozvoljenAscii(unsigned char c) { return c >= 0x20 && c <= 0x7E && c != '|' && c != '\\'; }
 
-// The code point of the well-formed UTF-8 sequence at `at` and its length; a length
-// of 0 for an ill-formed one.
-struct Znak {
-    char32_t kod;
-    std::size_t duzina;
-};
+}  // namespace
 
 Znak dekodiraj(std::string_view t, std::size_t at) {
     const auto b = [&](std::size_t i) { return static_cast<unsigned char>(t[i]); };
@@ -59,7 +55,6 @@ Znak dekodiraj(std::string_view t, std::size_t at) {
     return {kod, n};
 }
 
-// 'x' for a visible character, U+000D for an invisible one.
 std::string opis(std::string_view t, Znak z, std::size_t at) {
     if (z.kod < 0x20 || (z.kod >= 0x7F && z.kod < 0xA0) || z.kod == 0xAD || z.kod == 0xFEFF ||
         (z.kod >= 0x2000 && z.kod <= 0x200F) || (z.kod >= 0x2028 && z.kod <= 0x202F)) {
@@ -71,8 +66,6 @@ std::string opis(std::string_view t, Znak z, std::size_t at) {
     out.append(t.substr(at, z.duzina)).push_back('\'');
     return out;
 }
-
-}  // namespace
 
 std::string Tekst::red(std::string_view t) {
     ++redova_;
@@ -117,21 +110,34 @@ std::string racun(std::string_view cifre) {
     return engine::kbzr(tekst) ? std::string() : std::string("kontrolni broj računa nije ispravan");
 }
 
-std::string poziv(std::string_view cifre) {
-    if (cifre.find_first_not_of("0123456789") != std::string_view::npos)
-        return "poziv na broj se piše samo ciframa, bez crtica";
-    if (cifre.size() > 25) return "poziv na broj ima najviše 25 cifara";
-    if (cifre.substr(0, 2) != "97") return "poziv na broj mora počinjati modelom 97";
-    if (cifre.size() < 5) return "posle modela i kontrolnog broja nema broja";
-    // The number followed by its check digits leaves 1 by 97; computed digit by
-    // digit, as the reference may be longer than a 64-bit number.
-    unsigned ostatak = 0;
-    for (const char c : cifre.substr(4))
-        ostatak = (ostatak * 10 + static_cast<unsigned>(c - '0')) % 97;
-    for (const char c : cifre.substr(2, 2))
-        ostatak = (ostatak * 10 + static_cast<unsigned>(c - '0')) % 97;
-    return ostatak == 1 ? std::string()
-                        : std::string("kontrolni broj poziva na broj nije ispravan");
+std::string poziv(std::string_view t) {
+    if (t.size() > 25) return "poziv na broj ima najviše 25 znakova";
+    if (t.size() < 2 || t.find_first_not_of("0123456789") < 2)
+        return "poziv na broj počinje modelom od dve cifre (00 kada ga primalac ne koristi)";
+    const std::string_view model = t.substr(0, 2), broj = t.substr(2);
+    if (broj.empty()) return "posle modela nema poziva na broj";
+    for (std::size_t i = 0; i < broj.size(); ++i) {
+        const char c = broj[i];
+        if (c >= '0' && c <= '9') continue;
+        if (c != '-') {
+            const Znak z = dekodiraj(t, i + 2);
+            if (z.duzina == 0) return "bajt " + std::to_string(i + 3) + " nije ispravan UTF-8";
+            return "znak " + std::to_string(i + 3) + " (" + opis(t, z, i + 2) +
+                   ") nije dozvoljen: poziv na broj se piše ciframa";
+        }
+        if (model == "97") return "poziv na broj po modelu 97 se piše samo ciframa, bez crtica";
+        if (i + 1 == broj.size() || broj[i + 1] == '-')
+            return "crtica u pozivu na broj stoji samo između dve cifre";
+    }
+    if (model != "97") return {};
+    if (broj.size() < 3) return "posle modela i kontrolnog broja nema broja";
+    // The check value of the number, computed digit by digit, as the reference may be
+    // longer than a 64-bit number; "01" or "99" would also leave 1 by 97, but are
+    // never a check value.
+    const int k = oblici::kontrolniBroj(broj.substr(2));
+    return k == (broj[0] - '0') * 10 + (broj[1] - '0')
+               ? std::string()
+               : std::string("kontrolni broj poziva na broj nije ispravan");
 }
 
 std::string sifra(std::string_view t) {

@@ -1,5 +1,6 @@
 // IPS payloads read and built, against what the two promise each other: a payload the
-// reader takes is built again from its fields, and what is built reads back as valid
+// reader takes (its reference of model 97 or of any other) is built again from its
+// fields (model 97 only), and what is built reads back as valid
 // with the same fields, so building it once more gives the same payload; a slip the
 // builder takes gives a payload the reader takes. Nothing crashes or leaks.
 //
@@ -55,9 +56,28 @@ bool fewerThanTwoDecimals(const std::string& iznos) {
     return comma == std::string::npos || iznos.size() - comma - 1 < 2;
 }
 
+// A reference the reader takes: of model 97 digits only with its check digits (which
+// the builder composes again), of another model digits and dashes between them, at
+// most 25 characters.
+void checkReference(const std::string& ro, std::string_view payload) {
+    if (ro.empty()) return;
+    if (ro.size() > 25 || ro.size() < 3) fail("reference of a wrong length read", payload);
+    const bool model97 = ro.compare(0, 2, "97") == 0;
+    for (std::size_t i = 0; i < ro.size(); ++i) {
+        const char c = ro[i];
+        const bool dash = c == '-' && !model97 && i >= 2 && i + 1 < ro.size() && ro[i + 1] != '-';
+        if ((c < '0' || c > '9') && !dash) fail("reference with a character refused read", payload);
+    }
+}
+
 void fromPayload(std::string_view payload) {
     Nalog read;
     if (engine::ips::procitaj(payload, read)) return;
+    checkReference(read.poziv, payload);
+    // The builder composes model 97 only and reads its reference with the model or
+    // without it: a reference of another model is refused, or, where its digits hold
+    // as a model-97 reference without the model, taken as one. Not built again.
+    if (!read.poziv.empty() && read.poziv.compare(0, 2, "97") != 0) return;
     std::string built;
     if (const auto g = engine::ips::sastavi(read, built)) {
         if (g->polje == "I" && fewerThanTwoDecimals(read.iznos)) return;

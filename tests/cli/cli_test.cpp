@@ -23,6 +23,10 @@ struct Case {
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
+constexpr const char* kObliciRacuna =
+    "račun se piše 000-0000000000000-00 (srednji deo može biti kraći, crtice ili razmaci "
+    "između delova), kao 18 cifara ili kao IBAN RS35…";
+
 const Case kCases[] = {
     // Worked examples of the rules, as arguments.
     {"JmbgExamples", "proveri jmbg 1234567890125 1234567890123 1234567890010 1234567890060 0000000000000", "",
@@ -43,38 +47,55 @@ const Case kCases[] = {
      "123-0456789012345-67\tneispravan\n",
      1},
     {"AccountWidenedCorrect", "proveri racun 999-1234-38", "", "999-0000000001234-38\tispravan\n", 0},
-    {"ReferenceExamples", "proveri kb 20-12345 2012345 21-12345 98 07-95", "",
-     "20-12345\tispravan\n2012345\tispravan\n21-12345\tneispravan\n98\tispravan\n07-95\tispravan\n", 1},
+    // A reference is answered in its full form, the model first.
+    {"ReferenceExamples", "proveri kb 20-12345 2012345 21-12345 07-95", "",
+     "97-20-12345\tispravan\n97-20-12345\tispravan\n97-21-12345\tneispravan\n97-07-95\tispravan\n", 1},
+
+    // Numbers as banks, slips and the program write them.
+    {"AccountForms", "proveri racun 845000000040484987 '845 404849 87' RS35845000000040484987 'RS35 8450 0000 0040 4849 87'", "",
+     "845-0000000404849-87\tispravan\n845-0000000404849-87\tispravan\n845-0000000404849-87\tispravan\n"
+     "845-0000000404849-87\tispravan\n",
+     0},
+    {"ReferenceForms", "proveri kb 97-53-1163123426 '97 53 1163123426' 97531163123426 531163123426 97163220000111111111000", "",
+     "97-53-1163123426\tispravan\n97-53-1163123426\tispravan\n97-53-1163123426\tispravan\n"
+     "97-53-1163123426\tispravan\n97-16-3220000111111111000\tispravan\n",
+     0},
+    {"JmbgAndPibForms", "proveri pib RS100000024 '100 000 024' 100-000-024", "",
+     "100000024\tispravan\n100000024\tispravan\n100000024\tispravan\n", 0},
 
     // Lines from standard input, with each kind of bad line among good ones.
     {"RefusedCharacters", "proveri jmbg", "12a4567890125\n12345678901250\n-234567890125\nž\n1234567890125\n",
-     "12a4567890125\tgreška: red 1, znak 3 ('a') nije dozvoljen\n"
-     "12345678901250\tgreška: red 2, znak 14 ('0') nije dozvoljen\n"
-     "-234567890125\tgreška: red 3, znak 1 ('-') nije dozvoljen\n"
-     "ž\tgreška: red 4, znak 1 ('ž') nije dozvoljen\n"
+     "12a4567890125\tgreška: red 1, JMBG: znak 3 ('a') nije dozvoljen\n"
+     "12345678901250\tgreška: red 2, JMBG ima 13 cifara (ovde: 14)\n"
+     "-234567890125\tgreška: red 3, JMBG: znak 1 ('-') nije dozvoljen\n"
+     "ž\tgreška: red 4, JMBG: znak 1 ('ž') nije dozvoljen\n"
      "1234567890125\tispravan\n",
      1},
-    // A tab or a blank is refused like any character; the tab is not echoed as one.
+    // A tab, or a blank that is not between digits, is refused like any character; the
+    // tab is not echoed as one.
     {"InvisibleCharacters", "proveri pib", "00000\t003\n 000000003\n",
-     "00000\xEF\xBF\xBD" "003\tgreška: red 1, znak 6 (U+0009) nije dozvoljen\n"
-     " 000000003\tgreška: red 2, znak 1 (' ') nije dozvoljen\n",
+     "00000\xEF\xBF\xBD" "003\tgreška: red 1, PIB: znak 6 (U+0009) nije dozvoljen\n"
+     " 000000003\tgreška: red 2, PIB: znak 1 (' ') nije dozvoljen\n",
      1},
-    {"AccountMaskRefusals", "proveri racun", "1601234567\n160-12345678901234-67\n160-1-2-3\n",
-     "1601234567\tgreška: red 1, znak 4 ('1') nije dozvoljen\n"
-     "160-12345678901234-67\tgreška: red 2, znak 18 ('4') nije dozvoljen\n"
-     "160-1-2-3\tgreška: red 3, znak 8 ('-') nije dozvoljen\n",
+    // Text in none of the forms is told the forms.
+    {"AccountRefusals", "proveri racun", "1601234567\n160-12345678901234-67\n160/1/2\nRS36845000000040484987\n",
+     "1601234567\tgreška: red 1, " + std::string(kObliciRacuna) + "\n"
+     "160-12345678901234-67\tgreška: red 2, " + kObliciRacuna + "\n"
+     "160/1/2\tgreška: red 3, račun: znak 4 ('/') nije dozvoljen\n"
+     "RS36845000000040484987\tgreška: red 4, kontrolni broj IBAN-a nije ispravan\n",
      1},
-    // The reference field holds no model: "97-" in front is refused where it stops fitting.
-    {"ReferenceWithModel", "proveri kb", "97-20-12345\n", "97-20-12345\tgreška: red 1, znak 6 ('-') nije dozvoljen\n", 1},
-    {"Incomplete", "proveri jmbg", "123456789012\n", "123456789012\tgreška: red 1, nepotpun broj: JMBG ima 13 cifara\n", 1},
-    {"IncompleteAccount", "proveri racun", "160-123\n",
-     "160-123\tgreška: red 1, nepotpun broj: račun se piše 000-0000000000000-00, srednji deo može biti kraći\n", 1},
-    // An empty line gets the windows' answer for an empty field; for a reference that is
-    // the conversion error the window shows.
-    {"EmptyLines", "proveri jmbg", "\n1234567890125\n\n", "\tneispravan\n1234567890125\tispravan\n\tneispravan\n", 1},
-    {"EmptyReference", "proveri kb", "\n", "\tgreška: '''' is not a valid integer value\n", 1},
+    {"ReferenceRefusals", "proveri kb", "98\n97-92-11631231A\n97-05-1234567890123456789012\n",
+     "98\tgreška: red 1, poziv na broj nema broja posle kontrolnog broja\n"
+     "97-92-11631231A\tgreška: red 2, poziv na broj: znak 15 ('A') nije dozvoljen\n"
+     "97-05-1234567890123456789012\tgreška: red 3, poziv na broj ima najviše 21 cifru posle kontrolnog broja\n",
+     1},
+    {"Incomplete", "proveri jmbg", "123456789012\n", "123456789012\tgreška: red 1, JMBG ima 13 cifara (ovde: 12)\n", 1},
+    // An empty line is no number.
+    {"EmptyLines", "proveri jmbg", "\n1234567890125\n\n",
+     "\tgreška: red 1, JMBG ima 13 cifara (ovde: 0)\n1234567890125\tispravan\n\tgreška: red 3, JMBG ima 13 cifara (ovde: 0)\n", 1},
+    {"EmptyReference", "proveri kb", "\n", "\tgreška: red 1, poziv na broj nema cifara\n", 1},
     {"InvalidUtf8", "proveri jmbg", "1234\xFF" "567890125\n1234567890125\n",
-     "1234\xEF\xBF\xBD" "567890125\tgreška: red 1, bajt 5 nije ispravan UTF-8\n1234567890125\tispravan\n", 1},
+     "1234\xEF\xBF\xBD" "567890125\tgreška: red 1, JMBG: bajt 5 nije ispravan UTF-8\n1234567890125\tispravan\n", 1},
     {"CrLfAndNoFinalNewline", "proveri pib", "000000003\r\n000000000", "000000003\tispravan\n000000000\tneispravan\n", 1},
     {"NoInput", "proveri pib", "", "", 0},
 
@@ -87,8 +108,11 @@ const Case kCases[] = {
     {"DepartmentSarovik", "izracunaj odeljenje --opstina 026 --predmet 123 --godina 14", "", "97-80-026000012314\n", 0},
     {"DepartmentDun", "izracunaj odeljenje --opstina 027 --predmet 7 --godina 5", "", "97-72-0270000705\n", 0},
     {"Free", "izracunaj slobodan 0001234567890", "", "97-920001234567890\n", 0},
-    {"FreeEmpty", "izracunaj slobodan ''", "", "97-98\n", 0},
-    {"FreeTooLarge", "izracunaj slobodan 92233720368547759", "", "", 1},
+    // Up to 21 digits, digit by digit; an empty number is none.
+    {"FreeLong", "izracunaj slobodan 12345678901234567890", "", "97-8912345678901234567890\n", 0},
+    {"FreeLongest", "izracunaj slobodan 123456789012345678901", "", "97-05123456789012345678901\n", 0},
+    {"FreeEmpty", "izracunaj slobodan ''", "", "", 1},
+    {"FreeTooLong", "izracunaj slobodan 1234567890123456789012", "", "", 1},
     {"NoSuchJudge", "izracunaj sud --sudija 13 --predmet 1 --godina 14", "", "", 1},
     {"CaseTooLong", "izracunaj sud --sudija 1 --predmet 123456 --godina 14", "", "", 1},
     {"NoSuchMunicipality", "izracunaj odeljenje --opstina 028 --predmet 1 --godina 14", "", "", 1},
@@ -111,9 +135,9 @@ const Case kCases[] = {
      "\xEF\xBB\xBFgodina;opstina;predmet;poziv_na_broj\n14;026;123;97-80-026000012314\n"
      "14;27;123;97-68-0270012314\n",
      0},
-    {"FreeTable", "izracunaj slobodan --csv", "broj\n1234567890\n92233720368547759\n",
-     "broj,poziv_na_broj\n1234567890,97-921234567890\n"
-     "92233720368547759,greška: ''9223372036854775900'' is not a valid integer value\n",
+    {"FreeTable", "izracunaj slobodan --csv", "broj\n1234567890\n92233720368547759\n12a\n",
+     "broj,poziv_na_broj\n1234567890,97-921234567890\n92233720368547759,97-2492233720368547759\n"
+     "12a,greška: broj: znak 3 ('a') nije dozvoljen\n",
      1},
     {"TableWithoutColumn", "izracunaj sud --csv", "sudija,godina\n1,14\n", "", 2},
     {"TableWithoutHeader", "izracunaj sud --csv", "", "", 2},
@@ -143,8 +167,8 @@ INSTANTIATE_TEST_SUITE_P(Cli, Command, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Command, ErrorsSayWhatIsWrong) {
-    EXPECT_EQ(run("izracunaj slobodan 92233720368547759", "").err,
-              "greška: ''9223372036854775900'' is not a valid integer value\n");
+    EXPECT_EQ(run("izracunaj slobodan 1234567890123456789012", "").err,
+              "greška: broj ima najviše 21 cifru\n");
     EXPECT_EQ(run("izracunaj sud --sudija 1 --predmet 123456 --godina 14", "").err,
               "greška: predmet, znak 6 ('6') nije dozvoljen\n");
     EXPECT_EQ(run("izracunaj sud --sudija 1 --predmet 1", "").err,
@@ -156,7 +180,7 @@ TEST(Command, MegabyteLine) {
     const std::string huge(1 << 20, '7');
     const Result r = run("proveri jmbg", "1234567890125\n" + huge + "\n0000000000000\n");
     EXPECT_EQ(r.out, "1234567890125\tispravan\n" + huge +
-                         "\tgreška: red 2, znak 14 ('7') nije dozvoljen\n0000000000000\tispravan\n");
+                         "\tgreška: red 2, JMBG ima 13 cifara (ovde: 1048576)\n0000000000000\tispravan\n");
     EXPECT_EQ(r.status, 1);
 }
 

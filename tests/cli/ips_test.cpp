@@ -46,6 +46,15 @@ const Case kCases[] = {
                           "--iznos 3596,13 --platilac 'MRĐO MAČKATOVIĆ' --platilac 'ŽUPSKA 13' --platilac 'BEOGRAD 6' "
                           "--sifra 189 --svrha 'UPLATA PO RAČUNU ZA EL. ENERGIJU' --poziv 97163220000111111111000",
      "", kNbs + "\n", 0},
+    // The account and the reference as banks and slips write them; the text fields in
+    // Serbian Latin when asked.
+    {"FormsOfData", "ips --racun 'RS35 8400 0007 4332 4843 18' --primalac 'BUDŽET REPUBLIKE SRBIJE' --iznos 5000 "
+                    "--svrha 'UPLATA PO PREKRŠAJNOM NALOGU' --poziv '92 116312314'",
+     "", kKazna + "\n", 0},
+    {"Latinica", "ips --racun 840-743324843-18 --primalac 'ЉУБИЦА Џаић' --iznos 1 --svrha 'Казна' --latinica", "",
+     "K:PR|V:01|C:1|R:840000074332484318|N:LJUBICA Džaić|I:RSD1,00|SF:253|S:Kazna\n", 0},
+    {"CyrillicKept", "ips --racun 840-743324843-18 --primalac 'Суд' --iznos 1", "",
+     "K:PR|V:01|C:1|R:840000074332484318|N:Суд|I:RSD1,00|SF:253\n", 0},
     // Refused: nothing on standard output, the option and the reason on standard error.
     {"AccountCheckWrong", "ips --racun 840-743324843-19 --primalac SUD --iznos 1", "", "", 1},
     {"FourPayeeLines", "ips --racun 840-743324843-18 --primalac A --primalac B --primalac C --primalac D --iznos 1", "", "", 1},
@@ -63,6 +72,12 @@ const Case kCases[] = {
      "ispravan\ngreška: posle poslednjeg polja ne sme stajati |\ngreška: R: nedostaje obavezno polje\n"
      "greška: prazan tekst\nispravan\n",
      1},
+    // Other payees' slips: no model ("00"), another model with dashes; model 97 without.
+    {"CheckOtherModels", "proveri ips",
+     "K:PR|V:01|C:1|R:840000074332484318|N:SUD|I:RSD1,00|SF:253|RO:001234\n"
+     "K:PR|V:01|C:1|R:840000074332484318|N:SUD|I:RSD1,00|SF:253|RO:11-0123-4567\n"
+     "K:PR|V:01|C:1|R:840000074332484318|N:SUD|I:RSD1,00|SF:253|RO:97-92-116312314\n",
+     "ispravan\nispravan\ngreška: RO: poziv na broj po modelu 97 se piše samo ciframa, bez crtica\n", 1},
     {"CheckSaysFieldAndReason", "proveri ips 'K:PR|V:01|C:1|R:840000074332484318|N:SUD|I:RSD5000|SF:253'", "",
      "greška: I: iznos se piše ciframa, sa decimalnim zarezom i najviše dve decimale (RSD5000,00)\n", 1},
 
@@ -88,6 +103,12 @@ const Case kCases[] = {
      "\xEF\xBB\xBFracun;primalac;iznos;poziv;platilac;racun_platioca;sifra;ips\n"
      "840-743324843-18;SUD;1;;PERA;160-12345-95;153;"
      "K:PR|V:01|C:1|R:840000074332484318|N:SUD|I:RSD1,00|O:160000000001234595|P:PERA|SF:153\n",
+     0},
+    {"TableLatinica", "ips --csv --latinica",
+     "racun,primalac,iznos,poziv,latinica\n840-743324843-18,Суд,1,,\n840-743324843-18,Суд,1,,ne\n",
+     "racun,primalac,iznos,poziv,latinica,ips\n"
+     "840-743324843-18,Суд,1,,,\"K:PR|V:01|C:1|R:840000074332484318|N:Sud|I:RSD1,00|SF:253\"\n"
+     "840-743324843-18,Суд,1,,ne,\"K:PR|V:01|C:1|R:840000074332484318|N:Суд|I:RSD1,00|SF:253\"\n",
      0},
     {"TableWithoutColumn", "ips --csv", "racun,primalac,iznos\n840-743324843-18,SUD,1\n", "", 2},
 };

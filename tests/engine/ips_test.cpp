@@ -78,6 +78,15 @@ const Gradnja kGradnje[] = {
     {"AmountCommaOnly", [](Nalog& n) { n.iznos = "1025,"; }, kaznaSa("5000,00", "1025,00"), nullptr},
     {"AmountLongest", [](Nalog& n) { n.iznos = "123456789012"; }, kaznaSa("5000,00", "123456789012,00"), nullptr},
     {"ReferenceDigits", [](Nalog& n) { n.poziv = "9792116312314"; }, kKazna, nullptr},
+    // Every form the reference reader takes, the model left out or set apart by blanks.
+    {"ReferenceWithoutModel", [](Nalog& n) { n.poziv = "92-116312314"; }, kKazna, nullptr},
+    {"ReferenceBlanks", [](Nalog& n) { n.poziv = "97 92 116312314"; }, kKazna, nullptr},
+    {"ReferenceAsPasted", [](Nalog& n) { n.poziv = "97-53-1163123426"; },
+     kaznaSa("9792116312314", "97531163123426"), nullptr},
+    {"ReferenceLongest", [](Nalog& n) { n.poziv = "97-05-123456789012345678901"; },
+     kaznaSa("9792116312314", "9705123456789012345678901"), nullptr},
+    {"AccountIban", [](Nalog& n) { n.racun = "RS35 8400 0007 4332 4843 18"; }, kKazna, nullptr},
+    {"AccountBlanks", [](Nalog& n) { n.racun = "840 743324843 18"; }, kKazna, nullptr},
     {"NoReferenceNoPurpose", [](Nalog& n) { n.poziv.clear(); n.svrha.clear(); },
      kKazna.substr(0, kKazna.find("|S:")), nullptr},
     {"PayerLinesCrLf", [](Nalog& n) { n.platilac = {"PERA PERIĆ", "ULICA 1"}; },
@@ -125,6 +134,9 @@ const Gradnja kGradnje[] = {
     {"ReferenceLetter", [](Nalog& n) { n.poziv = "97-92-11631231A"; }, "", "RO"},
     {"ReferenceTooLong", [](Nalog& n) { n.poziv = "97-" + std::string(24, '1'); }, "", "RO"},
     {"ReferenceWithoutNumber", [](Nalog& n) { n.poziv = "97-98"; }, "", "RO"},
+    // A payload's reference of another model is read, but the builder composes model 97.
+    {"ReferenceModel00", [](Nalog& n) { n.poziv = "001234"; }, "", "RO"},
+    {"AccountIbanCheckWrong", [](Nalog& n) { n.racun = "RS36 8400 0007 4332 4843 18"; }, "", "R"},
 };
 
 class Builder : public ::testing::TestWithParam<Gradnja> {};
@@ -188,6 +200,11 @@ const Citanje kCitanja[] = {
     {"AmountWithoutDecimals", kaznaSa("5000,00", "1025,"), nullptr},
     {"ShortestAmount", kaznaSa("5000,00", "1,"), nullptr},
     {"RequiredOnly", "K:PR|V:01|C:1|R:840000074332484318|N:SUD|I:RSD1,00|SF:253", nullptr},
+    // Other models: "00" for none, dashes between digits, 25 characters at most.
+    {"ReferenceModel00", kaznaSa("9792116312314", "001234"), nullptr},
+    {"ReferenceModel11Dashes", kaznaSa("9792116312314", "11-0123-4567-89"), nullptr},
+    {"ReferenceOtherModel25", kaznaSa("9792116312314", "11" + std::string(23, '1')), nullptr},
+    {"Reference97Longest", kaznaSa("9792116312314", "9705123456789012345678901"), nullptr},
 
     {"Empty", "", ""},
     {"TrailingBar", kKazna + "|", ""},
@@ -220,7 +237,16 @@ const Citanje kCitanja[] = {
     {"ReferenceDash", kaznaSa("9792116312314", "97-92-116312314"), "RO"},
     {"ReferenceCheckWrong", kaznaSa("9792116312314", "9793116312314"), "RO"},
     {"Reference26", kaznaSa("9792116312314", "97" + std::string(24, '0')), "RO"},
-    {"ReferenceOtherModel", kaznaSa("9792116312314", "0092116312314"), "RO"},
+    {"ReferenceOtherModel26", kaznaSa("9792116312314", "11" + std::string(24, '1')), "RO"},
+    {"ReferenceLetter", kaznaSa("9792116312314", "11ABC123"), "RO"},
+    {"ReferenceModelOnly", kaznaSa("9792116312314", "00"), "RO"},
+    {"ReferenceOneDigit", kaznaSa("9792116312314", "1"), "RO"},
+    {"ReferenceTrailingDash", kaznaSa("9792116312314", "11-0123-"), "RO"},
+    {"ReferenceTwoDashes", kaznaSa("9792116312314", "11-0123--4567"), "RO"},
+    {"Reference97WithoutNumber", kaznaSa("9792116312314", "9798"), "RO"},
+    // "01" and "99" leave 1 by 97 as well, but are never check digits.
+    {"ReferenceCheck01", kaznaSa("9792116312314", "970197"), "RO"},
+    {"ReferenceCheck99", kaznaSa("9792116312314", "979932"), "RO"},
 };
 
 class Reader : public ::testing::TestWithParam<Citanje> {};
@@ -256,6 +282,27 @@ TEST(Ips, ReasonsSayWhatIsWrong) {
     n = kazna();
     n.racun = "840-743324843-19";
     EXPECT_EQ(razlog(n), "R: kontrolni broj računa nije ispravan");
+    n = kazna();
+    n.poziv = "001234";
+    EXPECT_EQ(razlog(n), "RO: sastavlja se samo poziv na broj po modelu 97");
+
+    Nalog procitan;
+    const auto g = engine::ips::procitaj(kaznaSa("9792116312314", "97-92-116312314"), procitan);
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->razlog, "poziv na broj po modelu 97 se piše samo ciframa, bez crtica");
+}
+
+}  // namespace
+
+namespace {
+
+// Serbian Latin for the text fields: the pairs of letters, in capitals within a word in
+// capitals; everything that is not Cyrillic kept.
+TEST(Ips, Latinica) {
+    EXPECT_EQ(engine::ips::latinica("Љиљана Њиric, Џеј Ђорђе Ћирић Жижа Чача Шишко"),
+              "Ljiljana Njiric, Džej Đorđe Ćirić Žiža Čača Šiško");
+    EXPECT_EQ(engine::ips::latinica("ЉУБИЦА ЊЕГОШ ЏЕП Љ"), "LJUBICA NJEGOŠ DŽEP Lj");
+    EXPECT_EQ(engine::ips::latinica("SUD 1, Йо \xC5"), "SUD 1, Йo \xC5");
 }
 
 }  // namespace

@@ -1,0 +1,383 @@
+#include "engine/oblici.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "engine/cifre.h"
+#include "engine/ipsrules.h"
+
+namespace engine::oblici {
+
+namespace {
+
+using namespace cifre;
+
+// The digits of a text, its separators read past: the first kNajvise kept, all
+// counted, and the lengths of its first groups.
+struct Cifre {
+    static constexpr std::size_t kNajvise = 48;
+    static constexpr std::size_t kGrupa = 4;
+    char c[kNajvise];
+    std::size_t broj = 0;
+    std::size_t grupe[kGrupa] = {};
+    std::size_t brojGrupa = 0;
+
+    std::string_view tekst() const { return {c, std::min(broj, kNajvise)}; }
+    void dodaj(char d) {
+        if (broj < kNajvise) c[broj] = d;
+        ++broj;
+    }
+    void zatvori(std::size_t duzina) {
+        if (brojGrupa < kGrupa) grupe[brojGrupa] = duzina;
+        ++brojGrupa;
+    }
+};
+
+constexpr std::size_t kProcitan = std::string_view::npos;
+
+// Reads the digits of `t` from byte `od`. A separator is one dash or a run of blanks
+// (blanks only without `crtice`), and stands only between two digits, but with
+// `prazne` two dashes in a row enclose an empty group. The index of the first byte
+// refused, or kProcitan.
+std::size_t citaj(std::string_view t, std::size_t od, Cifre& c, bool crtice = true,
+                  bool prazne = false) {
+    std::size_t grupa = 0, separator = 0, i = od;
+    bool cekaCifru = true;
+    while (i < t.size()) {
+        const char z = t[i];
+        if (cifra(z)) {
+            c.dodaj(z);
+            ++grupa;
+            cekaCifru = false;
+            ++i;
+            continue;
+        }
+        const bool crtica = z == '-' && crtice;
+        if (!crtica && z != ' ') return i;
+        if (cekaCifru && !(prazne && crtica && i > od && t[i - 1] == '-')) return i;
+        c.zatvori(grupa);
+        grupa = 0;
+        separator = i;
+        cekaCifru = true;
+        if (crtica)
+            ++i;
+        else
+            while (i < t.size() && t[i] == ' ') ++i;
+    }
+    if (i == od) return kProcitan;  // nothing at all
+    if (cekaCifru) return separator;
+    c.zatvori(grupa);
+    return kProcitan;
+}
+
+// What is wrong with byte `at` of `t`, all before it being ASCII.
+std::string odbijen(std::string_view t, std::size_t at) {
+    const ips::pravila::Znak z = ips::pravila::dekodiraj(t, at);
+    if (z.duzina == 0) return "bajt " + std::to_string(at + 1) + " nije ispravan UTF-8";
+    return "znak " + std::to_string(at + 1) + " (" + ips::pravila::opis(t, z, at) +
+           ") nije dozvoljen";
+}
+
+Broj greska(std::string razlog) {
+    Broj b;
+    b.greska = std::move(razlog);
+    return b;
+}
+
+void dodaj(Broj& b, std::string_view s) {
+    std::memcpy(b.znaci + b.duzina, s.data(), s.size());
+    b.duzina = static_cast<std::uint8_t>(b.duzina + s.size());
+}
+
+// The value of up to eighteen digits: eight at a time, the last fewer than eight read
+// as the end of the eight before them; a short number one digit at a time.
+std::uint64_t vrednost(const char* p, std::size_t n) {
+    std::uint64_t v = 0;
+    if (n < 8) {
+        for (std::size_t i = 0; i < n; ++i) v = v * 10 + static_cast<unsigned>(p[i] - '0');
+        return v;
+    }
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) v = v * kStepen[8] + vrednost8(p + i);
+    if (const std::size_t k = n - i; k > 0) v = v * kStepen[k] + vrednost8(p + n - 8) % kStepen[k];
+    return v;
+}
+
+// 10^n mod 97, for n from 0 to 16.
+constexpr auto kStepen97 = [] {
+    std::array<unsigned, 17> t{};
+    t[0] = 1;
+    for (std::size_t n = 1; n < t.size(); ++n) t[n] = t[n - 1] * 10 % 97;
+    return t;
+}();
+
+// The remainder by 97 of `r` followed by `cifre`, sixteen digits at a time.
+unsigned ostatak(std::string_view cifre, unsigned r = 0) {
+    while (!cifre.empty()) {
+        const std::size_t n = std::min<std::size_t>(16, cifre.size());
+        r = static_cast<unsigned>((r * kStepen97[n] + vrednost(cifre.data(), n)) % 97);
+        cifre.remove_prefix(n);
+    }
+    return r;
+}
+
+bool drzi(std::string_view kontrolni, std::string_view broj) {
+    return kontrolniBroj(broj) == dveCifre(kontrolni.data());
+}
+
+// Weights 7 6 5 4 3 2 7 6 5 4 3 2 on the first twelve digits (modulus 11).
+bool jmbgDrzi(const char* d) {
+    const unsigned s =
+        tezinski(d, 7, 6, 5, 4) + tezinski(d + 4, 3, 2, 7, 6) + tezinski(d + 8, 5, 4, 3, 2);
+    unsigned m = 11 - s % 11;
+    if (m > 9) m = 0;
+    return m == static_cast<unsigned>(d[12] - '0');
+}
+
+// Two steps of the MOD 11,10 loop at once: from p (1 to 10) and two digits, the next
+// p. One step: p + d mod 10, 10 for 0, then twice that mod 11.
+constexpr auto kPibDvaKoraka = [] {
+    std::array<std::array<std::uint8_t, 100>, 11> t{};
+    const auto korak = [](int p, int d) {
+        int s = (p + d) % 10;
+        if (s == 0) s = 10;
+        return 2 * s % 11;
+    };
+    for (int p = 0; p <= 10; ++p)
+        for (int dd = 0; dd < 100; ++dd)
+            t[p][dd] = static_cast<std::uint8_t>(korak(korak(p, dd / 10), dd % 10));
+    return t;
+}();
+
+bool pibDrzi(const char* d) {
+    unsigned p = 10;
+    for (int i = 0; i < 8; i += 2)
+        p = kPibDvaKoraka[p][static_cast<unsigned>(d[i] - '0') * 10 + (d[i + 1] - '0')];
+    return (11 - p) % 10 == static_cast<unsigned>(d[8] - '0');
+}
+
+// 98 - (body * 100 mod 97), for a body of sixteen digits at most.
+int proveraTela(std::uint64_t telo) { return 98 - static_cast<int>(telo * 100 % 97); }
+
+// 18 digits: the check value of the first sixteen is the last two.
+bool racunDrzi(const char* d) {
+    return proveraTela(vrednost8(d) * kStepen[8] + vrednost8(d + 8)) == dveCifre(d + 16);
+}
+
+// Digits with blanks and dashes read past, exactly `koliko` of them, their check
+// digits by `drzi`; out of line, so that the usual number, digits alone, pays nothing
+// for it.
+[[gnu::noinline]] Broj razdvojene(std::string_view t, std::size_t od, std::size_t koliko,
+                                  const char* ime, bool (*drzi)(const char*)) {
+    Cifre c;
+    if (const std::size_t at = citaj(t, od, c); at != kProcitan)
+        return greska(std::string(ime) + ": " + odbijen(t, at));
+    if (c.broj != koliko)
+        return greska(std::string(ime) + " ima " + std::to_string(koliko) +
+                      " cifara (ovde: " + std::to_string(c.broj) + ")");
+    Broj b;
+    dodaj(b, c.tekst());
+    b.ispravan = drzi(c.c);
+    return b;
+}
+
+// Digits only, read in place (the result built where the caller wants it), or digits
+// with blanks and dashes read past: exactly `koliko` of them.
+inline Broj cifre(std::string_view t, std::size_t od, std::size_t koliko, const char* ime,
+                  bool (*drzi)(const char*)) {
+    if (t.size() - od != koliko || !sveCifre(t.substr(od)))
+        return razdvojene(t, od, koliko, ime, drzi);
+    Broj b;
+    dodaj(b, t.substr(od));
+    b.ispravan = drzi(t.data() + od);
+    return b;
+}
+
+constexpr const char* kObliciRacuna =
+    "račun se piše 000-0000000000000-00 (srednji deo može biti kraći, crtice ili razmaci "
+    "između delova), kao 18 cifara ili kao IBAN RS35…";
+
+// The 18 digits in the full dashed form.
+void punOblik(Broj& b, const char* d) {
+    dodaj(b, {d, 3});
+    dodaj(b, "-");
+    dodaj(b, {d + 3, 13});
+    dodaj(b, "-");
+    dodaj(b, {d + 16, 2});
+}
+
+// An account whose parts are apart, or the 18 digits with separators.
+[[gnu::noinline]] Broj razdvojenRacun(std::string_view t) {
+    Cifre c;
+    if (const std::size_t at = citaj(t, 0, c, true, true); at != kProcitan)
+        return greska("račun: " + odbijen(t, at));
+    char d[18];
+    const std::string_view s = c.tekst();
+    if (c.brojGrupa == 1 && c.broj == 18) {
+        std::copy(s.begin(), s.end(), d);
+    } else if (c.brojGrupa == 3 && c.grupe[0] == 3 && c.grupe[1] <= 13 && c.grupe[2] == 2) {
+        std::fill(std::begin(d), std::end(d), '0');
+        std::copy(s.begin(), s.begin() + 3, d);
+        std::copy(s.begin() + 3, s.end() - 2, d + 16 - c.grupe[1]);
+        std::copy(s.end() - 2, s.end(), d + 16);
+    } else {
+        return greska(kObliciRacuna);
+    }
+    Broj b;
+    punOblik(b, d);
+    b.ispravan = racunDrzi(d);
+    return b;
+}
+
+[[gnu::noinline]] Broj iban(std::string_view t) {
+    Cifre c;
+    if (const std::size_t at = citaj(t, 2, c, false); at != kProcitan)
+        return greska("IBAN: " + odbijen(t, at));
+    if (c.broj != 20) return greska("IBAN ima RS, 2 kontrolne cifre i 18 cifara računa");
+    const std::string_view d = c.tekst();
+    // ISO 13616: the account, the country's letters as numbers (R 27, S 28) and the
+    // check digits leave 1 by 97.
+    if (ostatak(d.substr(0, 2), ostatak("2728", ostatak(d.substr(2)))) != 1)
+        return greska("kontrolni broj IBAN-a nije ispravan");
+    Broj b;
+    punOblik(b, d.data() + 2);
+    b.ispravan = racunDrzi(d.data() + 2);
+    return b;
+}
+
+}  // namespace
+
+int kontrolniBroj(std::string_view cifre) {
+    return 98 - static_cast<int>(ostatak(cifre) * 100 % 97);
+}
+
+Broj jmbg(std::string_view tekst) { return cifre(tekst, 0, 13, "JMBG", jmbgDrzi); }
+
+Broj pib(std::string_view tekst) {
+    return cifre(tekst, tekst.substr(0, 2) == "RS" ? 2 : 0, 9, "PIB", pibDrzi);
+}
+
+Broj racun(std::string_view t) {
+    if (t.substr(0, 2) == "RS") return iban(t);
+    Broj b;
+    // The full form and the 18 digits, as they mostly come. The full form's middle
+    // part as the eight digits from its start and the eight up to its end.
+    if (t.size() == 20 && t[3] == '-' && t[17] == '-' && cifra(t[0]) && cifra(t[1]) &&
+        cifra(t[2]) && osamCifara(osam(t.data() + 4)) && osamCifara(osam(t.data() + 9)) &&
+        cifra(t[18]) && cifra(t[19])) {
+        dodaj(b, t);
+        const std::uint64_t banka =
+            static_cast<unsigned>(dveCifre(t.data())) * 10 + static_cast<unsigned>(t[2] - '0');
+        const std::uint64_t sredina =
+            vrednost8(t.data() + 4) * kStepen[5] + vrednost8(t.data() + 9) % kStepen[5];
+        b.ispravan = proveraTela(banka * 10'000'000'000'000 + sredina) == dveCifre(t.data() + 18);
+        return b;
+    }
+    if (t.size() == 18 && sveCifre(t)) {
+        punOblik(b, t.data());
+        b.ispravan = racunDrzi(t.data());
+        return b;
+    }
+    return razdvojenRacun(t);
+}
+
+namespace {
+
+// Any form of a reference: the digits read past their separators, the model found.
+[[gnu::noinline]] Broj razdvojenPoziv(std::string_view t) {
+    Cifre c;
+    if (const std::size_t at = citaj(t, 0, c); at != kProcitan)
+        return greska("poziv na broj: " + odbijen(t, at));
+    const std::size_t n = c.broj;
+    const std::string_view d = c.tekst();
+    const bool model = n >= 2 && d[0] == '9' && d[1] == '7';
+    const bool odvojen = model && c.brojGrupa >= 2 && c.grupe[0] == 2;  // "97-..."
+    const bool samoModel = odvojen && c.brojGrupa >= 3 && c.grupe[1] == 2;
+    const bool saModelom = model && n >= 5 && n - 4 <= kCifaraPoziva;
+    const bool bezModela = !samoModel && n >= 3 && n - 2 <= kCifaraPoziva;
+    if (!saModelom && !bezModela) {
+        if (n == 0) return greska("poziv na broj nema cifara");
+        if (n == 1) return greska("poziv na broj počinje kontrolnim brojem od dve cifre");
+        if (n == 2) return greska("poziv na broj nema broja posle kontrolnog broja");
+        return greska("poziv na broj ima najviše " + std::to_string(kCifaraPoziva) +
+                      " cifru posle kontrolnog broja");
+    }
+    bool saModelomJe = saModelom;
+    if (saModelom && bezModela) {
+        const bool a = drzi(d.substr(2, 2), d.substr(4)), b = drzi(d.substr(0, 2), d.substr(2));
+        saModelomJe = a || (!b && odvojen);
+    }
+    const std::string_view kb = d.substr(saModelomJe ? 2 : 0, 2);
+    const std::string_view broj = d.substr(saModelomJe ? 4 : 2);
+    Broj b;
+    dodaj(b, "97-");
+    dodaj(b, kb);
+    dodaj(b, "-");
+    dodaj(b, broj);
+    b.ispravan = drzi(kb, broj);
+    return b;
+}
+
+// Whether `broj`, 1 to 16 characters at the end of `t`, is digits only, and their
+// value: eight characters to a word, those beyond the number masked to "0" where the
+// number is shorter than eight (and `t` is not).
+bool vrednostCifara(std::string_view t, std::string_view broj, std::uint64_t& v) {
+    const std::size_t n = broj.size();
+    if (n >= 8) {
+        const std::uint64_t prva = osam(broj.data()), druga = osam(broj.data() + n - 8);
+        if (!osamCifara(prva) || !osamCifara(druga)) return false;
+        v = vrednostReci(prva) * kStepen[n - 8] + vrednostReci(druga) % kStepen[n - 8];
+        return true;
+    }
+    if (t.size() >= 8) {
+        const std::uint64_t maska = ~std::uint64_t{0} << (8 * (8 - n));  // the last n
+        const std::uint64_t w =
+            (osam(t.data() + t.size() - 8) & maska) | (0x3030303030303030 & ~maska);
+        if (!osamCifara(w)) return false;
+        v = vrednostReci(w);
+        return true;
+    }
+    if (!sveCifre(broj)) return false;
+    v = vrednost(broj.data(), n);
+    return true;
+}
+
+}  // namespace
+
+Broj poziv(std::string_view t) {
+    // The window's form, as data mostly brings it: the check digits (not 97, which may
+    // be the model), a dash perhaps, the number.
+    if (t.size() >= 3 && cifra(t[0]) && cifra(t[1]) && !(t[0] == '9' && t[1] == '7')) {
+        const std::string_view broj = t.substr(t[2] == '-' ? 3 : 2);
+        std::uint64_t v;
+        if (!broj.empty() && broj.size() <= 16 && vrednostCifara(t, broj, v)) {
+            Broj b;
+            const char pocetak[6] = {'9', '7', '-', t[0], t[1], '-'};
+            std::memcpy(b.znaci, pocetak, sizeof pocetak);
+            std::memcpy(b.znaci + sizeof pocetak, broj.data(), broj.size());
+            b.duzina = static_cast<std::uint8_t>(sizeof pocetak + broj.size());
+            b.ispravan = proveraTela(v) == dveCifre(t.data());
+            return b;
+        }
+    }
+    return razdvojenPoziv(t);
+}
+
+Broj slobodan(std::string_view broj) {
+    for (std::size_t i = 0; i < broj.size(); ++i)
+        if (!cifra(broj[i])) return greska("broj: " + odbijen(broj, i));
+    if (broj.empty()) return greska("broj nema cifara");
+    if (broj.size() > kCifaraPoziva)
+        return greska("broj ima najviše " + std::to_string(kCifaraPoziva) + " cifru");
+    const int k = kontrolniBroj(broj);
+    Broj b;
+    const char kb[] = {'9', '7', '-', static_cast<char>('0' + k / 10),
+                       static_cast<char>('0' + k % 10)};
+    dodaj(b, {kb, sizeof kb});
+    dodaj(b, broj);
+    b.ispravan = true;
+    return b;
+}
+
+}  // namespace engine::oblici
