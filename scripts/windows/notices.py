@@ -34,7 +34,9 @@ FILES = [
     ("kontrolni-broj-cli.exe", "kontrolni-broj"),
     ("KontrolniBrojNalog.exe", "kontrolni-broj"),
     ("THIRD-PARTY.txt", "kontrolni-broj"),
-    ("licenses/*", "kontrolni-broj"),
+    # A licence text is its component's.
+    *((f"licenses/{key}/*", key) for key in ("kontrolni-broj", "qt6-base", "qrencode", "libpng1.6",
+                                              "libz-mingw-w64", "gcc-mingw-w64", "mingw-w64")),
     ("Qt6*.dll", "qt6-base"),
     ("platforms/*.dll", "qt6-base"),
     ("styles/*.dll", "qt6-base"),
@@ -79,8 +81,9 @@ def provenance(directory, source, licence_files):
     if (directory / "copyright").exists():
         files.append((directory / "copyright", "debian-copyright"))
     return {
-        "version": version, "source": source, "source-version": version,
-        "patches": patches, "applied": applied, "licence-files": files,
+        # Without Debian's part the upstream release alone was built.
+        "version": version.rsplit("-", 1)[0] if patches == "NOT applied" else version,
+        "source": source, "source-version": version, "patches": patches, "applied": applied, "licence-files": files,
         "purl": f"pkg:deb/debian/{source}@{version.replace('+', '%2B')}?arch=source",
         "rebuild": REBUILD[source],
     }
