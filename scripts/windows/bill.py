@@ -62,7 +62,7 @@ def write(out, folder, files, comps, inside, bundled, component_of, repo):
             "type": "file", "bom-ref": f"file:{f}", "name": f, "version": c["version"],
             "hashes": [{"alg": "SHA-256", "content": hashes[f]}],
             "licenses": [{"expression": c["licence"]}],
-            "properties": props(component=key, debian_source=f"{c['source']} {c['source-version']}",
+            "properties": props(component=key, debian_source=c["source"] and f"{c['source']} {c['source-version']}",
                                 debian_patches=c["patches"]),
         })
         refs = [key] + [i["key"] if "key" in i else f"qt6-base:{i['id']}" for i in inside.get(f, [])]

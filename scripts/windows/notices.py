@@ -95,8 +95,8 @@ def components(version, qt_prefix, qrlibs_prefix):
     common = pathlib.Path("/usr/share/common-licenses")
     result = {
         "kontrolni-broj": {
-            "name": "Kontrolni Broj", "version": version, "source": "kontrolni-broj",
-            "source-version": version, "patches": "-", "applied": [],
+            "name": "Kontrolni Broj", "version": version, "source": "",
+            "source-version": version, "patches": "", "applied": [],
             "licence": "LicenseRef-KontrolniBroj-all-rights-reserved AND MIT",
             "licence-files": [(REPO / "resources/linux/copyright", "copyright"),
                               (REPO / "resources/LICENSES.md", "LICENSES.md")],
