@@ -6,7 +6,6 @@ file it is built into (listed when in doubt), or not built into anything shipped
 the reason. One that is neither (a new Qt) stops the build until it is decided.
 """
 import json
-import pathlib
 import sys
 
 CORE, GUI, JPEG = "Qt6Core.dll", "Qt6Gui.dll", "imageformats/qjpeg.dll"
