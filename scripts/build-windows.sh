@@ -44,7 +44,7 @@ if [ -n "${KB_SIGN_PFX:-}" ]; then
   bash scripts/windows/check-signatures.sh build-windows/install "$msi"
 fi
 bash scripts/windows/check-notices.sh build-windows "$version"
-bash scripts/windows/check-reproducible.sh build-windows "$zip"
+bash scripts/windows/check-reproducible.sh "$zip"
 checks=$((SECONDS - started))
 
 # The tests run from the build folder: Wine finds the Qt libraries and the compiler's

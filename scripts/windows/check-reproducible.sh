@@ -5,13 +5,12 @@
 # folder and no time in them. Every .exe shipped is the project's own (the program,
 # the command, and any other program it gains); a signed one is compared without its
 # signature (osslsigncode remove-signature gives back the bytes that were signed).
-# Usage: check-reproducible.sh BUILD ZIP (the Windows build, in the source tree's
-# build-windows/, and its portable ZIP; the environment as scripts/build-windows.sh sets it)
+# Usage: check-reproducible.sh ZIP (the Windows build's portable ZIP; the environment as
+# scripts/build-windows.sh sets it)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source=$(cd "$here/../.." && pwd)
-build=$(realpath "$1")
-zip=$(realpath "$2")
+zip=$(realpath "$1")
 started=$SECONDS
 copy=$(mktemp -d /tmp/kontrolni-broj-reproducible.XXXXXX)
 trap 'rm -rf "$copy"' EXIT
