@@ -37,7 +37,9 @@ def library(key, c, bundled):
     entry["properties"] = props(debian_source=f"{c['source']} {c['source-version']}",
                                 debian_patches=c["patches"], rebuilt_by=c["rebuild"],
                                 licence_texts=", ".join(c.get("licence-texts", []))) + [
-        {"name": "kb:debian-patch", "value": p} for p in c["applied"]]
+        {"name": "kb:debian-patch", "value": p} for p in c["applied"]] + [
+        {"name": "kb:changed-by-project", "value": f"{f} (scripts/windows/build-qt.sh)"}
+        for f in c.get("changed", [])]
     if key == "qt6-base":
         entry["components"] = [{
             "type": "library", "bom-ref": f"qt6-base:{b['id']}", "name": b["name"],

@@ -13,6 +13,7 @@ accounts for stops the build: nothing ships unaccounted.
 import argparse
 import fnmatch
 import pathlib
+import re
 import shutil
 import subprocess
 import sys
@@ -89,6 +90,12 @@ def provenance(directory, source, licence_files):
     }
 
 
+def project_changes(script):
+    """The files of Qt's source that the project's build script itself changes (sed -i)."""
+    text = re.sub(r"\\\n\s*", " ", script.read_text())
+    return sorted(set(re.findall(r'^\s*sed -i .*"\$src/([^"]+)"', text, re.MULTILINE)))
+
+
 def components(version, qt_prefix, qrlibs_prefix):
     qt = qt_prefix / "share/kb-provenance"
     qr = qrlibs_prefix / "share/kb-provenance"
@@ -128,6 +135,7 @@ def components(version, qt_prefix, qrlibs_prefix):
             **{"licence-files": [(pathlib.Path("/usr/share/doc/mingw-w64-x86-64-dev/copyright"),
                                   "debian-copyright")]}),
     }
+    result["qt6-base"]["changed"] = project_changes(REPO / "scripts/windows/build-qt.sh")
     # The names scanners know them by, in the bill.
     for key, short in (("kontrolni-broj", "kontrolni-broj"), ("qt6-base", "qtbase"),
                        ("qrencode", "libqrencode"), ("libpng1.6", "libpng"), ("libz-mingw-w64", "zlib"),

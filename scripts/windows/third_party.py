@@ -41,6 +41,9 @@ def component_text(key, c, files):
             f"  Gradi se ponovo: {rebuild(c)}",
             f"  Debianove zakrpe: {patches(c)}",
         ]
+    if c.get("changed"):
+        lines.append("  Izmenjeno u ovom projektu (scripts/windows/build-qt.sh, pre gradnje): "
+                     + ", ".join(c["changed"]))
     lines.append(f"  Tekst licence: {', '.join(c['licence-texts'])}")
     if c.get("lgpl"):
         lines += [
