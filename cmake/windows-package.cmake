@@ -10,6 +10,9 @@ install(FILES $<TARGET_RUNTIME_DLLS:KontrolniBroj> DESTINATION .)
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
 install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
 install(FILES $<TARGET_FILE:Qt6::QICOPlugin> DESTINATION imageformats)
+# JPEG (a photo as the emblem; Qt's bundled libjpeg-turbo inside) and GIF pictures.
+install(FILES $<TARGET_FILE:Qt6::QJpegPlugin> DESTINATION imageformats)
+install(FILES $<TARGET_FILE:Qt6::QGifPlugin> DESTINATION imageformats)
 
 # The C++ run-time of the compiler, which the program and Qt are linked against, and
 # the stack protector's (cmake/windows-hardening.cmake).

@@ -3,9 +3,13 @@
 # makes what the court's IT service rolls out (scripts/windows/package.sh):
 #   build-windows/KontrolniBroj-<version>-win64.msi            Windows Installer package
 #   build-windows/KontrolniBroj-<version>-win64-portable.zip   the folder, to run anywhere
+#   build-windows/KontrolniBroj-<version>-win64.cdx.json       their bill of materials
 # signed when KB_SIGN_PFX and KB_SIGN_PASSWORD name a PKCS#12 file and its password.
 # Then it checks them: hardening and imports of every shipped program and library, the
-# signatures, a second build of the programs in another folder (the same bytes), and,
+# signatures, the notices and the bill (the MSI's files are the ZIP's, the bill lists
+# them with their hashes, every component has its licence text, the bill is valid
+# CycloneDX), a second build of the programs in another folder (the same bytes as
+# shipped), and,
 # under Wine, the package's install, upgrade, refused downgrade and uninstall, and the
 # ZIP started from a read-only folder.
 # Qt for Windows is built once from Debian's qt6-base source and kept, with the Wine
@@ -39,7 +43,8 @@ bash scripts/windows/check-pe.sh build-windows/install
 if [ -n "${KB_SIGN_PFX:-}" ]; then
   bash scripts/windows/check-signatures.sh build-windows/install "$msi"
 fi
-bash scripts/windows/check-reproducible.sh build-windows
+bash scripts/windows/check-notices.sh build-windows "$version"
+bash scripts/windows/check-reproducible.sh "$zip"
 checks=$((SECONDS - started))
 
 # The tests run from the build folder: Wine finds the Qt libraries and the compiler's
@@ -55,4 +60,4 @@ bash scripts/windows/wine-session.sh bash -c '
   bash scripts/windows/try-portable.sh "$3" &&
   echo "The package and the ZIP tried under Wine in $((SECONDS - started)) s"' \
   "$winepath" "$msi" "$version" "$zip" "$@"
-echo "Hardening, signature and reproducibility checks: $checks s"
+echo "Hardening, signature, notices and reproducibility checks: $checks s"

@@ -2,7 +2,9 @@
 # Installs the Debian packages needed to build, run and test Kontrolni Broj, and to
 # make and check its Debian package (dpkg-dev, file, lintian, desktop-file-utils,
 # appstream), clang-format (the sources' layout is checked), the QR and PNG libraries
-# of the IPS codes and zbarimg, which their tests read the pictures back with. Safe to run again: it only installs what is
+# of the IPS codes and zbarimg, which their tests read the pictures back with, and
+# python3, python3-jsonschema and npm, which make the bills of materials and check
+# them against CycloneDX's schema. Safe to run again: it only installs what is
 # missing. With --bench it also installs what the hand-run benchmarks compare against (python-stdnum) and what the
 # start-up benchmark runs on (Xvfb, a session bus, the xcb headers of its watcher);
 # with --windows what the Windows build needs: the mingw-w64 compilers, the googletest
@@ -23,6 +25,7 @@ packages=(
   clang libclang-rt-dev clang-format strace xdotool dbus-daemon
   binutils-mingw-w64-x86-64
   dpkg-dev file lintian desktop-file-utils appstream
+  python3 python3-jsonschema
 )
 case "${1:-}" in
   --bench) packages+=(python3 python3-stdnum xvfb dbus-daemon libxcb1-dev fonts-wine) ;;
@@ -33,6 +36,9 @@ case "${1:-}" in
       msitools wixl zip unzip osslsigncode openssl
     ) ;;
 esac
+# The bills' CycloneDX schema comes from the npm registry: npm from Debian where the
+# machine has none (a Node.js of another origin brings its own).
+command -v npm >/dev/null || packages+=(npm)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The Debian package, made from the default build (build/) and tried on this machine:
-# cpack makes the .deb and lintian checks it (no error, no warning, and no tag about
+# cpack makes the .deb, its bill of materials is made beside it (debian-bill.py) and
+# checked against CycloneDX's schema, and lintian checks it (no error, no warning, and no tag about
 # hardening, info tags included); apt-get installs it; the installed desktop
 # entry and metainfo are validated; the installed kontrolni-broj is started on a private
 # Xvfb display under strace, and must show its main window, open Wine's Tahoma where
@@ -21,6 +22,10 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 rm -rf "$build/package"
 (cd "$build" && cpack -G DEB)
 deb=$(ls "$PWD/$build"/package/kontrolni-broj_*.deb)
+# Its bill of materials beside it: the package and the Debian packages it depends on.
+python3 scripts/lib/debian-bill.py "$deb" "${deb%.deb}.cdx.json"
+/usr/bin/python3 scripts/lib/check-cyclonedx.py \
+  "$(bash scripts/lib/cyclonedx-schema.sh "${KB_CACHE:-/var/cache/kontrolni-broj}")" "${deb%.deb}.cdx.json"
 # Info tags included (-I): none may say that a binary lacks a hardening flag.
 lintian -I --fail-on error,warning "$deb" 2> >(grep -v 'running with root privileges' >&2) |
   tee "$build/package/lintian.txt"

@@ -38,5 +38,9 @@ if [ "${KB_SKIP_WINDOWS:-0}" != 1 ]; then
     export KB_SIGN_PASSWORD
     bash scripts/windows/throwaway-certificate.sh "$KB_SIGN_PFX"
   fi
-  bash scripts/build-windows.sh
+  # The archive mirror of the project's machines serves qrencode's upstream tarball but
+  # not Debian's part of it (qrencode_4.1.1-1.debian.tar.xz): the test command builds
+  # that one without Debian's patches (the bill and THIRD-PARTY.txt say so); the
+  # Windows build alone refuses to. Set KB_ALLOW_UNPATCHED_SOURCE= (empty) to refuse here too.
+  KB_ALLOW_UNPATCHED_SOURCE=${KB_ALLOW_UNPATCHED_SOURCE-qrencode} bash scripts/build-windows.sh
 fi

@@ -4,7 +4,11 @@
 # installed beside the command) and libpng as a static library, on the zlib of
 # libz-mingw-w64-dev. Usage: build-qrlibs.sh CACHE_DIR; prints the install prefix on
 # its last line. The result is kept in CACHE_DIR and reused while the versions and
-# this recipe are the same.
+# this recipe are the same. Both are built from Debian's source with Debian's patches
+# (scripts/windows/debian-source.sh: the build stops otherwise, unless
+# KB_ALLOW_UNPATCHED_SOURCE names the package); what was built, with which patches,
+# and the licence texts are kept in PREFIX/share/kb-provenance/SOURCE/ for the notices
+# and the bill of materials of the Windows packages.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 cache=$1
@@ -38,6 +42,13 @@ cmake -S "$work/libpng" -B "$work/build-libpng" -G Ninja \
   -DZLIB_LIBRARY=/usr/x86_64-w64-mingw32/lib/libz.a >&2
 cmake --build "$work/build-libpng" >&2
 cmake --install "$work/build-libpng" >&2
+
+# The Debian version built, its patches, debian/copyright, and the upstream licence.
+for pair in qrencode:COPYING libpng1.6:LICENSE; do
+  source_package=${pair%%:*} dir=${source_package%1.6}
+  mkdir -p "$prefix/share/kb-provenance/$source_package"
+  cp "$work/$dir/.kb-provenance/"* "$work/$dir/${pair#*:}" "$prefix/share/kb-provenance/$source_package/"
+done
 
 touch "$prefix/.kb-complete"
 echo "$prefix"

@@ -1,28 +1,46 @@
 #!/usr/bin/env bash
-# Builds the program and the command a second time, from a copy of the source tree in
-# another folder, and compares their .exe files with the Windows build's byte for
-# byte: the build may leave no folder and no time in them.
-# Usage: check-reproducible.sh BUILD (the Windows build, in the source tree's
-# build-windows/; the environment as scripts/build-windows.sh sets it)
+# Builds the programs a second time, from a copy of the source tree in another folder,
+# installs them as they ship (install-folder.sh: stripped), and compares every .exe of
+# the portable ZIP with them byte for byte: the build and the packaging may leave no
+# folder and no time in them. Every .exe shipped is the project's own (the program,
+# the command, and any other program it gains); a signed one is compared without its
+# signature (osslsigncode remove-signature gives back the bytes that were signed).
+# Usage: check-reproducible.sh ZIP (the Windows build's portable ZIP; the environment as
+# scripts/build-windows.sh sets it)
 set -euo pipefail
-source=$(cd "$(dirname "$0")/../.." && pwd)
-build=$(realpath "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+source=$(cd "$here/../.." && pwd)
+zip=$(realpath "$1")
 started=$SECONDS
 copy=$(mktemp -d /tmp/kontrolni-broj-reproducible.XXXXXX)
 trap 'rm -rf "$copy"' EXIT
 
 tar -C "$source" --exclude='./build*' --exclude=./.git -cf - . | tar -C "$copy" -xf -
-# Its tests are left out: they change nothing in the two programs.
+# Its tests are left out: they change nothing in the programs.
 (cd "$copy" && cmake --preset windows -DKB_BUILD_TESTS=OFF >/dev/null &&
- cmake --build --preset windows --target KontrolniBroj kontrolni-broj-cli >/dev/null)
+  cmake --build --preset windows >/dev/null &&
+  bash scripts/windows/install-folder.sh build-windows "$copy/install")
 
-different=0
-for exe in KontrolniBroj.exe cli/kontrolni-broj-cli.exe; do
-  if ! cmp -s "$build/$exe" "$copy/build-windows/$exe"; then
-    echo "FAIL: $exe differs between $build and $copy/build-windows (offset, bytes in octal):" >&2
-    cmp -l "$build/$exe" "$copy/build-windows/$exe" | head >&2 || true
+mkdir "$copy/shipped"
+unzip -q "$zip" -d "$copy/shipped"
+shipped=$(find "$copy/shipped" -mindepth 1 -maxdepth 1 -type d)
+different=0 compared=()
+while IFS= read -r -d '' exe; do
+  name=${exe#"$shipped"/}
+  compared+=("$name")
+  if osslsigncode extract-signature -in "$exe" -out "$copy/signature" >/dev/null 2>&1; then
+    rm -f "$copy/signature"
+    osslsigncode remove-signature -in "$exe" -out "$exe.unsigned" >/dev/null
+    mv "$exe.unsigned" "$exe"
+  fi
+  if ! cmp -s "$exe" "$copy/install/$name"; then
+    echo "FAIL: $name of $(basename "$zip") differs from the same file built and installed again" \
+      "in $copy (offset, bytes in octal):" >&2
+    cmp -l "$exe" "$copy/install/$name" | head >&2 || true
     different=1
   fi
-done
+done < <(find "$shipped" -name '*.exe' -print0 | sort -z)
 [ "$different" = 0 ] || exit 1
-echo "Reproducible: KontrolniBroj.exe and kontrolni-broj-cli.exe built again in another folder are the same bytes ($((SECONDS - started)) s)."
+[ ${#compared[@]} -gt 0 ] || { echo "FAIL: no .exe in $zip" >&2; exit 1; }
+echo "Reproducible: ${compared[*]} as shipped are the same bytes as built and installed again" \
+  "in another folder ($((SECONDS - started)) s)."
