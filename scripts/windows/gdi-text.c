@@ -10,7 +10,11 @@
  *   native-gray, native-cleartype   the same, asking for ANTIALIASED_QUALITY and
  *            CLEARTYPE_QUALITY (what a toolkit asks for when smoothing is on);
  *   scaled   Tahoma 11 pixels drawn through a world transform of dpi / 96, the way a
- *            toolkit that lays text out at 96 dpi and scales the drawing does.
+ *            toolkit that lays text out at 96 dpi and scales the drawing does;
+ *   scaled-glyphs   the same, each glyph drawn on its own at the place its 11-pixel
+ *            advances (GetCharWidthI), times dpi / 96 and rounded, give it (how Qt's
+ *            GDI font engine places the glyphs of a window scaled by a fractional
+ *            factor).
  * Each row is drawn black on white; the picture is written as a 24-bit BMP. On
  * standard output, for each row and caption: whether every space between two words
  * left a blank column of pixels where TextOut placed it ("gap") or not ("JOINED").
@@ -45,8 +49,9 @@ static int inkAt(int x, int top, int bottom) {
 
 /* Reads `text` drawn from column `left` over `width` columns. With k spaces between
  * words, the k widest blank runs must each be wider than every other run (the gaps
- * between letters) and at least four fifths of a space's width: the reading the
- * scale test makes of the Qt windows, without asking where GDI put the spaces. */
+ * between letters), more than twice their median and at least four fifths of a
+ * space's width: the reading the scale test makes of the Qt windows, without asking
+ * where GDI put the spaces. */
 static void checkSpaces(HDC dc, const wchar_t* text, int left, int width, int top,
                         double scale, const char* row, int dpi) {
     int n = (int)wcslen(text), words = 0;
@@ -74,9 +79,10 @@ static void checkSpaces(HDC dc, const wchar_t* text, int left, int width, int to
     GetTextExtentPoint32W(dc, L" ", 1, &space);
     int narrowest = runs >= words ? gaps[words - 1] : 0;
     int widest = runs > words ? gaps[words] : 0;
-    int joined = narrowest <= widest || narrowest < 0.8 * space.cx * scale;
-    printf("%-16s %3d dpi  %-28ls %s (words %d px apart, letters up to %d, a space %.1f)\n", row,
-           dpi, text, joined ? "JOINED" : "apart", narrowest, widest, space.cx * scale);
+    int median = runs > words ? gaps[words + (runs - words) / 2] : 0;
+    int joined = narrowest <= widest || narrowest <= 2 * median || narrowest < 0.8 * space.cx * scale;
+    printf("%-16s %3d dpi  %-28ls %s (words %d px apart, letters %d, up to %d, a space %.1f)\n",
+           row, dpi, text, joined ? "JOINED" : "apart", narrowest, median, widest, space.cx * scale);
 }
 
 static const struct Row {
@@ -88,6 +94,7 @@ static const struct Row {
     {"native-gray", 0, ANTIALIASED_QUALITY},
     {"native-cleartype", 0, CLEARTYPE_QUALITY},
     {"scaled", 1, DEFAULT_QUALITY},
+    {"scaled-glyphs", 2, DEFAULT_QUALITY},
 };
 enum { kRowCount = sizeof kRows / sizeof kRows[0] };
 
@@ -104,7 +111,27 @@ static void drawRow(HDC dc, int dpi, const struct Row* row, int top) {
         int n = (int)wcslen(text);
         SIZE size;
         GetTextExtentPoint32W(dc, text, n, &size);
-        if (scaled) {
+        if (scaled == 2) {
+            /* Each glyph on its own, where its 11-pixel advances (GetCharWidthI) times
+             * the scale put it, rounded to a device pixel, drawn through the transform:
+             * how Qt's GDI font engine places and draws glyphs in a window scaled by a
+             * fractional factor. */
+            WORD glyphs[64];
+            GetGlyphIndicesW(dc, text, n, glyphs, 0);
+            int pen = 0;
+            SetGraphicsMode(dc, GM_ADVANCED);
+            for (int i = 0; i < n; ++i) {
+                XFORM xf = {(FLOAT)scale, 0, 0, (FLOAT)scale, (FLOAT)(x + (int)(pen * scale + 0.5)),
+                            (FLOAT)top};
+                SetWorldTransform(dc, &xf);
+                ExtTextOutW(dc, 0, 2, ETO_GLYPH_INDEX, NULL, (LPCWSTR)&glyphs[i], 1, NULL);
+                ModifyWorldTransform(dc, NULL, MWT_IDENTITY);
+                INT advance = 0;
+                GetCharWidthI(dc, glyphs[i], 1, NULL, &advance);
+                pen += advance;
+            }
+            SetGraphicsMode(dc, GM_COMPATIBLE);
+        } else if (scaled) {
             XFORM xf = {(FLOAT)scale, 0, 0, (FLOAT)scale, (FLOAT)x, (FLOAT)top};
             SetGraphicsMode(dc, GM_ADVANCED);
             SetWorldTransform(dc, &xf);
@@ -119,6 +146,35 @@ static void drawRow(HDC dc, int dpi, const struct Row* row, int top) {
     }
     SelectObject(dc, old);
     DeleteObject(font);
+}
+
+/* The letter "j" (its hook reaches left of the pen) drawn alone at each pixel size
+ * from 11 to 21, against the box GDI reports for it (GetGlyphOutline): the first
+ * and last inked column from the pen, as drawn and as reported. */
+static void lettersAgainstMetrics(HDC dc) {
+    for (int px = 11; px <= 21; ++px) {
+        HFONT font = CreateFontW(-px, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                                 CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"Tahoma");
+        HGDIOBJ old = SelectObject(dc, font);
+        GLYPHMETRICS gm;
+        const MAT2 identity = {{0, 1}, {0, 0}, {0, 0}, {0, 1}};
+        GetGlyphOutlineW(dc, L'j', GGO_METRICS, &gm, 0, NULL, &identity);
+        const int pen = 50;
+        memset(pixels, 0xff, (size_t)kWidth * height * 4);
+        TextOutW(dc, pen, 2, L"j", 1);
+        GdiFlush();
+        int first = -1, last = -1;
+        for (int x = 0; x < 100; ++x)
+            if (inkAt(x, 0, kRowHeight)) {
+                if (first < 0) first = x;
+                last = x;
+            }
+        long boxFrom = gm.gmptGlyphOrigin.x, boxTo = boxFrom + (long)gm.gmBlackBoxX - 1;
+        printf("\"j\" at %2d px: reported %ld..%ld, drawn %d..%d%s\n", px, boxFrom, boxTo,
+               first - pen, last - pen, first - pen == boxFrom ? "" : "  MOVED");
+        SelectObject(dc, old);
+        DeleteObject(font);
+    }
 }
 
 static int writeBmp(const char* path) {
@@ -163,9 +219,10 @@ int main(int argc, char** argv) {
     ReleaseDC(NULL, screen);
     if (!dib) return 1;
     SelectObject(dc, dib);
-    memset(pixels, 0xff, (size_t)kWidth * height * 4);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, RGB(0, 0, 0));
+    lettersAgainstMetrics(dc);
+    memset(pixels, 0xff, (size_t)kWidth * height * 4);
     for (int d = 0; d < 4; ++d)
         for (int r = 0; r < kRowCount; ++r)
             drawRow(dc, kDpis[d], &kRows[r], (kRowCount * d + r) * kRowHeight);

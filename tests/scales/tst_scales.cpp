@@ -4,7 +4,7 @@
 // bar, fields, the About window's lines): the control lies inside its window, the
 // text fits the control, and, drawn in the control's font at the window's device
 // pixel ratio, every space between two words leaves a gap wider than any gap between
-// the letters of a word ("Kraj rada" must not read "Krajrada").
+// the letters ("Kraj rada" must not read "Krajrada"; the rule is wordsRunTogether's).
 //
 //   tst_scales [-shots FOLDER] [QtTest options]
 // With -shots, each window's picture is saved there as <window>-<percent>.png.
@@ -15,6 +15,8 @@
 #include <QTabBar>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "support/guitest.h"
@@ -94,24 +96,32 @@ QString wordsRunTogether(const QString& text, const QFont& font, qreal ratio) {
         else
             wordGaps.push_back(best);
     }
-    int widestLetterGap = 0, narrowestWordGap = INT_MAX;
+    int narrowestWordGap = INT_MAX;
+    std::vector<int> letterGaps;
     for (size_t r = 0; r < runs.size(); ++r) {
         const int width = runs[r].to - runs[r].from;
         if (std::find(wordGaps.begin(), wordGaps.end(), r) != wordGaps.end())
             narrowestWordGap = std::min(narrowestWordGap, width);
         else
-            widestLetterGap = std::max(widestLetterGap, width);
+            letterGaps.push_back(width);
     }
-    // A space reads as one while its gap stays wider than the letters' and keeps four
-    // fifths of the width the typeface gives a space.
+    std::sort(letterGaps.begin(), letterGaps.end());
+    const int widestLetterGap = letterGaps.empty() ? 0 : letterGaps.back();
+    const int medianLetterGap = letterGaps.empty() ? 0 : letterGaps[letterGaps.size() / 2];
+    // A space reads as one while its gap stays wider than every gap between letters,
+    // more than twice as wide as most of them, and keeps four fifths of the width the
+    // typeface gives a space.
     QFont typeface = font;
     typeface.setWordSpacing(0);
     const qreal space = QFontMetricsF(typeface).horizontalAdvance(QLatin1Char(' ')) * ratio;
-    if (!wordGaps.empty() && (narrowestWordGap <= widestLetterGap || narrowestWordGap < 0.8 * space))
+    if (!wordGaps.empty() &&
+        (narrowestWordGap <= widestLetterGap || narrowestWordGap <= 2 * medianLetterGap ||
+         narrowestWordGap < 0.8 * space))
         faults += QStringLiteral(" a gap between words of %1 px (a space is %2 px), between "
-                                 "letters up to %3 px;")
+                                 "letters %3 px, up to %4 px;")
                       .arg(narrowestWordGap)
                       .arg(space, 0, 'f', 1)
+                      .arg(medianLetterGap)
                       .arg(widestLetterGap);
     return faults.isEmpty() ? QString() : QStringLiteral("\"%1\":%2").arg(text, faults);
 }
@@ -164,7 +174,7 @@ private slots:
     }
     void cleanupTestCase() { Application->DestroyForms(); }
 
-    // The reading itself: words drawn closer than their letters are seen, at every
+    // The reading itself: words drawn as close as their letters are seen, at every
     // ratio; drawn as the font sets them, they are not.
     void readsWordsRunTogether() {
         QFont font = platform::windowFont();
@@ -174,6 +184,11 @@ private slots:
             QFont tight = font;
             tight.setWordSpacing(-QFontMetricsF(font).horizontalAdvance(QLatin1Char(' ')));
             QVERIFY(!wordsRunTogether(text, tight, ratio).isEmpty());
+            // Letters pushed apart until they stand as far apart as the words.
+            QFont spread = font;
+            spread.setLetterSpacing(QFont::AbsoluteSpacing, 2);
+            spread.setWordSpacing(tight.wordSpacing() - 2);
+            QVERIFY(!wordsRunTogether(text, spread, ratio).isEmpty());
         }
     }
 
