@@ -7,7 +7,8 @@
 // the letters ("Kraj rada" must not read "Krajrada"; the rule is wordsRunTogether's).
 //
 //   tst_scales [-shots FOLDER] [QtTest options]
-// With -shots, each window's picture is saved there as <window>-<percent>.png.
+// With -shots, each window's picture is saved there as <window>-<percent>.png, each
+// further page of a window with pages as <window>-page<n>-<percent>.png.
 
 #include <QDir>
 #include <QImage>
@@ -78,12 +79,14 @@ QString wordsRunTogether(const QString& text, const QFont& font, qreal ratio) {
     // covers most of it is the gap between the words.
     std::vector<size_t> wordGaps;
     QString faults;
+    // (Spaces in a row between two words count as one gap.)
     for (int i = 1; i + 1 < text.size(); ++i) {
-        if (text[i] != QLatin1Char(' ') || text[i - 1] == QLatin1Char(' ') ||
-            text[i + 1] == QLatin1Char(' '))
-            continue;
+        if (text[i] != QLatin1Char(' ') || text[i - 1] == QLatin1Char(' ')) continue;
+        int end = i + 1;
+        while (end < text.size() && text[end] == QLatin1Char(' ')) ++end;
+        if (end == text.size()) break;
         const qreal from = (margin + metrics.horizontalAdvance(text.left(i))) * ratio;
-        const qreal to = (margin + metrics.horizontalAdvance(text.left(i + 1))) * ratio;
+        const qreal to = (margin + metrics.horizontalAdvance(text.left(end))) * ratio;
         size_t best = runs.size();
         qreal bestOverlap = 0;
         for (size_t r = 0; r < runs.size(); ++r) {
@@ -162,6 +165,38 @@ std::vector<Shown> textsOf(QWidget* w) {
     return {};
 }
 
+// Saves the window's picture in the shots folder, if one was given.
+bool picture(TForm* form, int page, qreal ratio) {
+    if (shotsFolder.isEmpty()) return true;
+    const QString file = QStringLiteral("%1/%2%3-%4.png")
+                             .arg(shotsFolder, form->objectName(),
+                                  page ? QStringLiteral("-page%1").arg(page + 1) : QString())
+                             .arg(qRound(ratio * 100));
+    return form->grab().save(file);
+}
+
+// What a clerk would see wrong in the window as it shows now.
+QStringList faultsOf(TForm* form, qreal ratio) {
+    QStringList faults;
+    const QRect inside = form->rect();
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(form)) continue;
+        const QRect place(w->mapTo(form, QPoint()), w->size());
+        if (!inside.contains(place))
+            faults << QStringLiteral("%1 outside its window").arg(w->objectName());
+        const QFontMetrics metrics(w->font());
+        for (const Shown& s : textsOf(w)) {
+            if (s.text.trimmed().isEmpty()) continue;
+            if (metrics.horizontalAdvance(s.text) > s.room.width() ||
+                metrics.ascent() + metrics.descent() > s.room.height() + 1)
+                faults << QStringLiteral("\"%1\" cut in %2").arg(s.text, w->objectName());
+            const QString joined = wordsRunTogether(s.text, w->font(), ratio);
+            if (!joined.isEmpty()) faults << QStringLiteral("%1 in %2").arg(joined, w->objectName());
+        }
+    }
+    return faults;
+}
+
 }  // namespace
 
 class TestScales : public QObject {
@@ -206,32 +241,16 @@ private slots:
         form->Show();
         QVERIFY(QTest::qWaitForWindowExposed(form));
         const qreal ratio = form->devicePixelRatioF();
-        if (!shotsFolder.isEmpty()) {
-            const QString file = QStringLiteral("%1/%2-%3.png")
-                                     .arg(shotsFolder, name)
-                                     .arg(qRound(ratio * 100));
-            QVERIFY2(form->grab().save(file), qPrintable(file));
-        }
-
+        // Each page of a window with pages is pictured and read in turn.
+        auto* pages = form->findChild<QTabWidget*>();
+        const int count = pages ? pages->count() : 1;
         QStringList faults;
-        const QRect inside = form->rect();
-        for (QWidget* w : form->findChildren<QWidget*>()) {
-            if (!w->isVisibleTo(form)) continue;
-            const QRect place(w->mapTo(form, QPoint()), w->size());
-            // A page's contents live in its page control: only what can be seen counts.
-            if (!inside.contains(place) && !w->inherits("QTabBar"))
-                faults << QStringLiteral("%1 outside its window").arg(w->objectName());
-            const QFontMetrics metrics(w->font());
-            for (const Shown& s : textsOf(w)) {
-                if (s.text.trimmed().isEmpty()) continue;
-                if (metrics.horizontalAdvance(s.text) > s.room.width() ||
-                    metrics.ascent() + metrics.descent() > s.room.height() + 1)
-                    faults << QStringLiteral("\"%1\" cut in %2").arg(s.text, w->objectName());
-                const QString joined = wordsRunTogether(s.text, w->font(), ratio);
-                if (!joined.isEmpty())
-                    faults << QStringLiteral("%1 in %2").arg(joined, w->objectName());
-            }
+        for (int page = 0; page < count; ++page) {
+            if (pages) pages->setCurrentIndex(page);
+            QVERIFY(picture(form, page, ratio));
+            faults << faultsOf(form, ratio);
         }
+        if (pages) pages->setCurrentIndex(0);
         faults.removeDuplicates();
         form->hide();
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("at %1 %: ")
