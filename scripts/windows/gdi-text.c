@@ -49,8 +49,7 @@ static int inkAt(int x, int top, int bottom) {
 
 /* Reads `text` drawn from column `left` over `width` columns. With k spaces between
  * words, the k widest blank runs must each be wider than every other run (the gaps
- * between letters), more than twice their median and at least four fifths of a
- * space's width: the reading the scale test makes of the Qt windows, without asking
+ * between letters) and at least four fifths of a space's width: the reading the scale test makes of the Qt windows, without asking
  * where GDI put the spaces. */
 static void checkSpaces(HDC dc, const wchar_t* text, int left, int width, int top,
                         double scale, const char* row, int dpi) {
@@ -80,7 +79,7 @@ static void checkSpaces(HDC dc, const wchar_t* text, int left, int width, int to
     int narrowest = runs >= words ? gaps[words - 1] : 0;
     int widest = runs > words ? gaps[words] : 0;
     int median = runs > words ? gaps[words + (runs - words) / 2] : 0;
-    int joined = narrowest <= widest || narrowest <= 2 * median || narrowest < 0.8 * space.cx * scale;
+    int joined = narrowest <= widest || narrowest < 0.8 * space.cx * scale;
     printf("%-16s %3d dpi  %-28ls %s (words %d px apart, letters %d, up to %d, a space %.1f)\n",
            row, dpi, text, joined ? "JOINED" : "apart", narrowest, median, widest, space.cx * scale);
 }

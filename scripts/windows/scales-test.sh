@@ -18,7 +18,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "$1" && pwd)
 shots=${2:-$build/scales}
-test_exe=$build/tests/tst_scales.exe
+test_exe=$build/tst_scales.exe
 [ -f "$test_exe" ] || { echo "scales-test.sh: $test_exe is not built" >&2; exit 2; }
 mkdir -p "$shots"
 work=$(mktemp -d)
