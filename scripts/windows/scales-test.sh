@@ -66,9 +66,9 @@ for smoothing in off on; do
       echo "smoothing $smoothing, $dpi dpi: every window reads right"
     else
       echo "smoothing $smoothing, $dpi dpi:"
-      grep -E "^FAIL" "$work/log" | sed 's/^/  /' || cat "$work/log"
-      if [ "${KB_SCALES_STRICT:-0}" = 1 ] || ! grep -q "^FAIL" "$work/log" ||
-        grep -E "^FAIL" "$work/log" | grep -qE 'outside its window|" cut in '; then
+      grep -aE "^FAIL" "$work/log" | sed 's/^/  /' || cat "$work/log"
+      if [ "${KB_SCALES_STRICT:-0}" = 1 ] || ! grep -aq "^FAIL" "$work/log" ||
+        grep -aE "^FAIL" "$work/log" | grep -qE 'outside its window|" cut in '; then
         failed=1
       fi
     fi
