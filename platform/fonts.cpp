@@ -88,8 +88,16 @@ QStringList tahomaFolders() {
 #endif
 }
 
+namespace {
+// Whether the font database can draw `family`: it has a face of it. A listed family
+// need not have one: Qt's FreeType engine on Windows lists every family Windows names
+// but keeps only the faces whose file the registry's list of fonts names, and a font
+// copied into the fonts folder by hand (as into a Wine prefix) is not in that list.
+bool drawable(const QString& family) { return !QFontDatabase::styles(family).isEmpty(); }
+}  // namespace
+
 TahomaSource ensureTahoma(const QStringList& folders) {
-    if (QFontDatabase::families().contains(QStringLiteral("Tahoma"))) return TahomaSource::System;
+    if (drawable(QStringLiteral("Tahoma"))) return TahomaSource::System;
     for (const QString& folder : folders) {
         const QDir dir(folder);
         // The regular face is the one the windows need; the bold one comes along when
@@ -97,8 +105,7 @@ TahomaSource ensureTahoma(const QStringList& folders) {
         if (QFontDatabase::addApplicationFont(dir.filePath(QStringLiteral("tahoma.ttf"))) < 0)
             continue;
         QFontDatabase::addApplicationFont(dir.filePath(QStringLiteral("tahomabd.ttf")));
-        if (QFontDatabase::families().contains(QStringLiteral("Tahoma")))
-            return TahomaSource::Folder;
+        if (drawable(QStringLiteral("Tahoma"))) return TahomaSource::Folder;
     }
     return TahomaSource::Missing;
 }

@@ -47,14 +47,17 @@ bash scripts/windows/check-notices.sh build-windows "$version"
 bash scripts/windows/check-reproducible.sh "$zip"
 checks=$((SECONDS - started))
 
-# The tests run from the build folder: Wine finds the Qt libraries and the compiler's
-# run-time through WINEPATH. The installed program gets neither: it must bring its own.
+# The tests run from the build folder, then the windows at every display scale
+# (scripts/windows/scales-test.sh, pictures in build-windows/scales): Wine finds the
+# Qt libraries and the compiler's run-time through WINEPATH. The installed program
+# gets neither: it must bring its own.
 winepath=$(printf 'Z:%s;' "$KB_QT_PREFIX/bin" "$KB_QRLIBS_PREFIX/bin" "$KB_QRLIBS_PREFIX/lib" \
   "$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")" \
   "$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")" |
   tr / '\\')
 bash scripts/windows/wine-session.sh bash -c '
   WINEPATH=$0 ctest --preset windows "${@:4}" &&
+  WINEPATH=$0 bash scripts/windows/scales-test.sh build-windows &&
   started=$SECONDS &&
   bash scripts/windows/try-installer.sh "$1" "$2" build-windows/install build-windows/installed.png &&
   bash scripts/windows/try-portable.sh "$3" &&
