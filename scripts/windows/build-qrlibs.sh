@@ -28,9 +28,11 @@ rm -rf "$prefix"
 bash "$here/debian-source.sh" qrencode "$qrencode" "$work/qrencode" >&2
 bash "$here/debian-source.sh" libpng1.6 "$libpng" "$work/libpng" >&2
 
-# libqrencode alone: no command-line tool, no tests.
+# libqrencode alone: no command-line tool, no tests; no link time in the DLL's headers
+# (two builds of it are the same bytes).
 cmake -S "$work/qrencode" -B "$work/build-qrencode" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_SHARED_LINKER_FLAGS=-Wl,--no-insert-timestamp \
   -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=ON -DWITH_TOOLS=OFF -DWITH_TESTS=OFF >&2
 cmake --build "$work/build-qrencode" >&2
 cmake --install "$work/build-qrencode" >&2
