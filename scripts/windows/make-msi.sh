@@ -29,7 +29,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 ln -s "$folder" "$work/files"
 cp "$here/../../resources/KontrolniBroj.ico" "$work/"
-(cd "$work" && find files/ -type f ! -path files/KontrolniBroj.exe | LC_ALL=C sort |
+(cd "$work" && find files/ -type f ! -path files/KontrolniBroj.exe ! -path files/KontrolniBrojNalog.exe | LC_ALL=C sort |
   wixl-heat -p files/ --var var.SourceDir --directory-ref INSTALLDIR \
     --component-group CG.Files --win64 > files.wxs)
 # The package's texts are Serbian (š, ž, č, ć, đ): its database is in code page 1250.

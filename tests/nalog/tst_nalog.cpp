@@ -273,6 +273,30 @@ private slots:
         QVERIFY2(info.contains(QStringLiteral("595 x 281 pts")), qPrintable(info));
     }
 
+    // The longest texts a slip takes are printed whole: the type is made smaller, the
+    // text never cut.
+    void longestTextsWholeInPdf() {
+        const QString payee = QStringLiteral("PREKRŠAJNI SUD U KALNORU, ODELJENJE U DUNU I "
+                                             "SAROVIKU\nTRG 1\nKALNOR 260");
+        QCOMPARE(payee.size(), 70);
+        const QString purpose = QStringLiteral("NOVČANA KAZNA PO PRESUDI PR 12345/24");
+        typeInto(f()->edPrimalac, payee);
+        typeInto(f()->edSvrha, purpose.left(35));
+        typeInto(f()->edIznos, QStringLiteral("999999999999"));
+        QCOMPARE(f()->lblGreska->text(), QString());
+        nalog::DialogAnswers answers;
+        const QString pdf = dir.filePath(QStringLiteral("dugo.pdf"));
+        answers.saveFileName = [&](const QString&, const QString&) { return pdf; };
+        guitest::click(f()->bPdf);
+        if (!haveTool("pdftotext")) QSKIP("poppler-utils missing");
+        const QString text = QString::fromUtf8(
+            run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")}));
+        QStringList shown = payee.split(QLatin1Char('\n'));
+        shown << purpose.left(35) << QStringLiteral("999999999999,00");
+        for (const QString& line : shown)
+            QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral(" in ") + text));
+    }
+
     void printedToPdfPrinter() {
         typeInto(f()->edIznos, QStringLiteral("5000"));
         typeInto(f()->edPoziv, QStringLiteral("97-92-116312314"));
