@@ -47,6 +47,8 @@ void keystrokeThroughWindow(benchmark::State& state) {
     window.show();
     window.edRacun->setText(QStringLiteral("840-743324843-18"));
     window.edPrimalac->setPlainText(QStringLiteral("BUDŽET REPUBLIKE SRBIJE"));
+    window.edUplatilac->setPlainText(QStringLiteral("PETAR PETROVIĆ\nNEMANJINA 4\n11000 BEOGRAD"));
+    window.edSvrha->setText(QStringLiteral("UPLATA PO PREKRŠAJNOM NALOGU"));
     window.edPoziv->setText(QStringLiteral("97-92-116312314"));
     window.edIznos->setText(QStringLiteral("5000"));
     window.edIznos->setFocus();

@@ -36,36 +36,41 @@ QString razlogOdbijanja(const char* oznaka, const std::function<void(engine::ips
 
 // Keeps each preset that passes its rule, names each that does not.
 void proveri(Postavke& p, const QString& izvor) {
-    const auto odbij = [&](const QString& naziv, const QString& razlog) {
+    const auto proveriPolje = [&](const char* oznaka, const QString& naziv, bool postavljeno,
+                                  const std::function<void(engine::ips::Nalog&)>& stavi,
+                                  const std::function<void()>& odbaci) {
+        if (!postavljeno) return;
+        const QString razlog = razlogOdbijanja(oznaka, stavi);
+        if (razlog.isEmpty()) return;
         p.odbijeno << QStringLiteral("Podešeno polje „%1“ (%2) nije upotrebljeno: %3.")
                           .arg(naziv, izvor, razlog);
+        odbaci();
     };
-    if (!p.racun.isEmpty()) {
-        const QString r = razlogOdbijanja("R", [&](auto& n) { n.racun = utf8(p.racun); });
-        if (!r.isEmpty()) odbij(QStringLiteral("Račun primaoca"), r), p.racun.clear();
-    }
-    if (!p.primalac.isEmpty()) {
-        const QString r = razlogOdbijanja("N", [&](auto& n) {
+    proveriPolje(
+        "R", QStringLiteral("Račun primaoca"), !p.racun.isEmpty(),
+        [&](auto& n) { n.racun = utf8(p.racun); }, [&] { p.racun.clear(); });
+    proveriPolje(
+        "N", QStringLiteral("Primalac"), !p.primalac.isEmpty(),
+        [&](auto& n) {
             n.primalac.clear();
             for (const QString& red : p.primalac) n.primalac.push_back(utf8(red));
-        });
-        if (!r.isEmpty()) odbij(QStringLiteral("Primalac"), r), p.primalac.clear();
-    }
-    if (!p.sifra.isEmpty()) {
-        const QString r = razlogOdbijanja("SF", [&](auto& n) { n.sifra = utf8(p.sifra); });
-        if (!r.isEmpty()) odbij(QStringLiteral("Šifra plaćanja"), r), p.sifra.clear();
-    }
-    if (!p.svrha.isEmpty()) {
-        const QString r = razlogOdbijanja("S", [&](auto& n) { n.svrha = utf8(p.svrha); });
-        if (!r.isEmpty()) odbij(QStringLiteral("Svrha uplate"), r), p.svrha.clear();
-    }
+        },
+        [&] { p.primalac.clear(); });
+    proveriPolje(
+        "SF", QStringLiteral("Šifra plaćanja"), !p.sifra.isEmpty(),
+        [&](auto& n) { n.sifra = utf8(p.sifra); }, [&] { p.sifra.clear(); });
+    proveriPolje(
+        "S", QStringLiteral("Svrha uplate"), !p.svrha.isEmpty(),
+        [&](auto& n) { n.svrha = utf8(p.svrha); }, [&] { p.svrha.clear(); });
 }
 
 // Stores one value under its key; false for a key that is not one of the four.
 bool postavi(Postavke& p, const QString& kljuc, const QString& vrednost) {
-    if (kljuc == QLatin1String("primalac"))
-        p.primalac = vrednost.isEmpty() ? QStringList() : vrednost.split(QLatin1Char('|'));
-    else if (kljuc == QLatin1String("racun"))
+    if (kljuc == QLatin1String("primalac")) {
+        p.primalac.clear();
+        if (!vrednost.isEmpty())
+            for (const QString& red : vrednost.split(QLatin1Char('|'))) p.primalac << red.trimmed();
+    } else if (kljuc == QLatin1String("racun"))
         p.racun = vrednost;
     else if (kljuc == QLatin1String("sifra"))
         p.sifra = vrednost;

@@ -372,7 +372,7 @@ private slots:
         QVERIFY(f()->lblPostavke->isHidden());
 
         // A payee of two lines; no file at all leaves the fields empty but the code.
-        start(writeConf(QStringLiteral("dva.conf"), "primalac=SUD|KALNOR\n"));
+        start(writeConf(QStringLiteral("dva.conf"), "primalac=SUD | KALNOR\n"));
         QCOMPARE(f()->edPrimalac->toPlainText(), QStringLiteral("SUD\nKALNOR"));
         start(dir.filePath(QStringLiteral("nema.conf")));
         QCOMPARE(f()->edPrimalac->toPlainText(), QString());
