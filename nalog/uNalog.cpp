@@ -15,8 +15,8 @@ TfrmNalog* frmNalog = nullptr;
 
 namespace {
 
-constexpr int kClientWidth = 760;
-constexpr int kButtonsTop = 228;
+constexpr int kClientWidth = 780;
+constexpr int kButtonsTop = 244;
 
 std::string utf8(const QString& s) { return s.toUtf8().toStdString(); }
 
@@ -33,7 +33,8 @@ std::vector<std::string> utf8Lines(const QStringList& lines) {
 }
 
 // A memo of up to three lines, each as long as it is typed (no wrapping: a line on
-// screen is a line of the slip).
+// screen is a line of the slip); tall enough for three lines above the scroll bar
+// that a long line brings.
 TMemo* memo(QWidget* parent, const QString& name, QRect place) {
     auto* m = new TMemo(parent, name);
     m->setLineWrapMode(QTextEdit::NoWrap);
@@ -122,12 +123,12 @@ void TfrmNalog::createControls() {
         TcxLabel* l = ui::label(a, QString::fromLatin1(name), text, left, top);
         platform::labelFor(l, field);
     };
-    edUplatilac = memo(a, QStringLiteral("edUplatilac"), {8, 23, 290, 54});
+    edUplatilac = memo(a, QStringLiteral("edUplatilac"), {8, 23, 290, 62});
     caption("lUplatilac", QStringLiteral("Uplatilac"), 8, 8, edUplatilac);
-    edSvrha = edit(a, QStringLiteral("edSvrha"), {8, 99, 290, 21});
-    caption("lSvrha", QStringLiteral("Svrha uplate"), 8, 84, edSvrha);
-    edPrimalac = memo(a, QStringLiteral("edPrimalac"), {8, 142, 290, 54});
-    caption("lPrimalac", QStringLiteral("Primalac"), 8, 127, edPrimalac);
+    edSvrha = edit(a, QStringLiteral("edSvrha"), {8, 107, 290, 21});
+    caption("lSvrha", QStringLiteral("Svrha uplate"), 8, 92, edSvrha);
+    edPrimalac = memo(a, QStringLiteral("edPrimalac"), {8, 150, 290, 62});
+    caption("lPrimalac", QStringLiteral("Primalac"), 8, 135, edPrimalac);
 
     edSifra = edit(a, QStringLiteral("edSifra"), {318, 23, 80, 21});
     edSifra->setAlignment(Qt::AlignCenter);
@@ -151,10 +152,11 @@ void TfrmNalog::createControls() {
     caption("lPoziv", QStringLiteral("Poziv na broj"), 362, 104, edPoziv);
 
     imgKod = new TKodQr(a, QStringLiteral("imgKod"));
-    imgKod->setGeometry(576, 8, 176, 176);
+    // Whole pixels a module: three for every code of a fine (up to 66 modules a side).
+    imgKod->setGeometry(kClientWidth - 8 - 200, 8, 200, 200);
     platform::nameFor(imgKod, QStringLiteral("QR kod naloga"));
     lblGreska = new TLabel(a, QStringLiteral("lblGreska"));
-    lblGreska->setGeometry(8, 200, kClientWidth - 16, 20);
+    lblGreska->setGeometry(8, 218, kClientWidth - 16, 20);
     lblGreska->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     createButtons();
     lblPostavke = new TLabel(a, QStringLiteral("lblPostavke"));
