@@ -54,6 +54,24 @@ TcxTextEdit* edit(QWidget* parent, const QString& name, QRect place, bool fixed 
     return e;
 }
 
+// The line under the code: the field by its caption on the slip, and why.
+QString whatIsWrong(const engine::ips::Greska& greska, const nalog::Obrazac& o) {
+    static const std::pair<const char*, const char*> kFields[] = {
+        {"R", "Račun primaoca"},  {"N", "Primalac"},     {"I", "Iznos"},         {"P", "Uplatilac"},
+        {"SF", "Šifra plaćanja"}, {"S", "Svrha uplate"}, {"RO", "Poziv na broj"}};
+    QString field = QString::fromStdString(greska.polje);
+    bool empty = false;
+    for (const auto& [tag, name] : kFields)
+        if (greska.polje == tag) {
+            field = QString::fromUtf8(name);
+            const std::string_view t(tag);
+            empty = (t == "R" && o.racun.isEmpty()) || (t == "N" && o.primalac.isEmpty()) ||
+                    (t == "I" && o.iznos.isEmpty()) || (t == "SF" && o.sifra.isEmpty());
+        }
+    return field + QStringLiteral(": ") +
+           (empty ? QStringLiteral("polje nije popunjeno") : QString::fromStdString(greska.razlog));
+}
+
 }  // namespace
 
 TKodQr::TKodQr(QWidget* parent, const QString& name) : QWidget(parent) { setObjectName(name); }
@@ -244,25 +262,8 @@ void TfrmNalog::refresh() {
     n.poziv = utf8(o.poziv);
     std::string payload;
     const auto greska = engine::ips::sastavi(n, payload);
-    QString message;
+    const QString message = greska ? whatIsWrong(*greska, o) : QString();
     if (greska) {
-        // Each field of the payload by its caption on the slip.
-        static const std::pair<const char*, const char*> kFields[] = {
-            {"R", "Račun primaoca"}, {"N", "Primalac"},        {"I", "Iznos"},
-            {"P", "Uplatilac"},      {"SF", "Šifra plaćanja"}, {"S", "Svrha uplate"},
-            {"RO", "Poziv na broj"}};
-        QString field = QString::fromStdString(greska->polje);
-        bool empty = false;
-        for (const auto& [tag, name] : kFields)
-            if (greska->polje == tag) {
-                field = QString::fromUtf8(name);
-                const std::string_view t(tag);
-                empty = (t == "R" && o.racun.isEmpty()) || (t == "N" && o.primalac.isEmpty()) ||
-                        (t == "I" && o.iznos.isEmpty()) || (t == "SF" && o.sifra.isEmpty());
-            }
-        message = field + QStringLiteral(": ") +
-                  (empty ? QStringLiteral("polje nije popunjeno")
-                         : QString::fromStdString(greska->razlog));
         payload_.clear();
         kod_ = {};
     } else if (payload != payload_) {
