@@ -1,12 +1,17 @@
 #include "nalog/startup.h"
 
+#include <QIcon>
+
 #include "nalog/uNalog.h"
-#include "resources/resources.h"
 
 namespace nalog {
 
 void startUp() {
-    QApplication::setWindowIcon(resources::windowIcon());
+    // The slip program's own icon (resources/make-nalog-icon.sh), as its menu entry has it.
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128})
+        icon.addFile(QStringLiteral(":/nalog/icon-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
     // The installed menu entry's name (without ".desktop").
     QGuiApplication::setDesktopFileName(QStringLiteral("rs.sud.kalnor.KontrolniBrojNalog"));
     Application->MainFormOnTaskBar = true;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the icon of the slip program (kontrolni-broj-nalog): a white payment slip with
 # three lines of writing and a QR code, as icons/nalog/icon.svg and PNGs of 16 to 256
-# pixels. The code is a real one, made by the command (build/cli/kontrolni-broj-cli).
+# pixels, and KontrolniBrojNalog.ico (16 to 256 pixels) for the Windows program and its
+# Start-menu entry. The code is a real one, made by the command (build/cli/kontrolni-broj-cli).
 # Not part of the build: run it by hand after changing it and commit the icons.
 set -euo pipefail
 
@@ -40,4 +41,5 @@ convert -size 256x256 xc:none \
 for size in 16 24 32 48 64 128; do
   convert "$out/icon-256.png" -filter Lanczos -resize "${size}x${size}" -strip "$out/icon-$size.png"
 done
-echo "wrote $out"
+convert "$out"/icon-{16,24,32,48,64,128,256}.png -strip "ICO:$here/KontrolniBrojNalog.ico"
+echo "wrote $out and $here/KontrolniBrojNalog.ico"
