@@ -119,8 +119,15 @@ void TfrmNalog::bStampajClick(QObject*) {
         fail(QStringLiteral("Nalog nije odštampan: štampač nije prihvatio posao."));
         return;
     }
-    nalog::crtajObrazac(painter, QPointF(0, 0), printer.resolution(), printed(obrazac(), payload_),
-                        kod_);
+    // On a larger sheet the slip stands at the top left of what the printer can print,
+    // so that no edge of it is lost; on a sheet of its own size, at the sheet's corner.
+    const QRectF printable = printer.pageRect(QPrinter::DevicePixel);
+    const qreal slipWidth = nalog::kVelicinaMm.width() / 25.4 * printer.resolution();
+    const QPointF origin =
+        printable.left() + slipWidth <= printer.paperRect(QPrinter::DevicePixel).width()
+            ? printable.topLeft()
+            : QPointF(0, 0);
+    nalog::crtajObrazac(painter, origin, printer.resolution(), printed(obrazac(), payload_), kod_);
     if (!painter.end() || printer.printerState() == QPrinter::Error)
         fail(QStringLiteral("Nalog nije odštampan: štampanje nije uspelo."));
 }
