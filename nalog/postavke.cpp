@@ -15,10 +15,11 @@ namespace {
 // A slip that passes every rule, into which one preset is put to be checked by the
 // engine's rule of its field.
 engine::ips::Nalog ispravanNalog() {
+    // Strings moved in: GCC 12 warns falsely (-Wrestrict) on assigning a literal.
     engine::ips::Nalog n;
-    n.racun = "840000074332484318";
+    n.racun = std::string("840000074332484318");
     n.primalac = {"SUD"};
-    n.iznos = "1";
+    n.iznos = std::string("1");
     return n;
 }
 
