@@ -17,7 +17,7 @@ tar -C "$source" --exclude='./build*' --exclude=./.git -cf - . | tar -C "$copy" 
  cmake --build --preset windows --target KontrolniBroj KontrolniBrojNalog kontrolni-broj-cli >/dev/null)
 
 different=0
-for exe in KontrolniBroj.exe nalog/KontrolniBrojNalog.exe cli/kontrolni-broj-cli.exe; do
+for exe in KontrolniBroj.exe KontrolniBrojNalog.exe cli/kontrolni-broj-cli.exe; do
   if ! cmp -s "$build/$exe" "$copy/build-windows/$exe"; then
     echo "FAIL: $exe differs between $build and $copy/build-windows (offset, bytes in octal):" >&2
     cmp -l "$build/$exe" "$copy/build-windows/$exe" | head >&2 || true
