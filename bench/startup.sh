@@ -5,15 +5,19 @@
 # once the window has been up for a moment. Prints each program's medians, the
 # ratio of the times and the difference of the memory. Run by hand, not by CTest.
 #
-#   bench/startup.sh [BUILD_DIR] [RUNS]      (defaults: build, 15; at least 11)
+#   bench/startup.sh [BUILD_DIR] [RUNS] [PROGRAM]
+#
+# (defaults: build, 15, KontrolniBroj; at least 11 runs). PROGRAM is the program's path
+# in BUILD_DIR: nalog/KontrolniBrojNalog measures the slip window (with no presets).
 #
 # Needs Xvfb and dbus-daemon (scripts/install-deps.sh --bench).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$here/../build}" && pwd)
 runs=${2:-15}
+name=${3:-KontrolniBroj}
 [ "$runs" -ge 11 ] || { echo "startup.sh: at least 11 runs each" >&2; exit 2; }
-program=$build/KontrolniBroj
+program=$build/$name
 floor=$build/bench/floor_window
 watch=$build/bench/startup_watch
 for f in "$program" "$floor" "$watch"; do
@@ -22,7 +26,7 @@ done
 
 # One session bus for the whole run: restart this script under dbus-run-session.
 if [ -z "${KB_STARTUP_BUS:-}" ]; then
-  KB_STARTUP_BUS=1 exec dbus-run-session -- bash "$0" "$build" "$runs"
+  KB_STARTUP_BUS=1 exec dbus-run-session -- bash "$0" "$build" "$runs" "$name"
 fi
 
 work=$(mktemp -d)
@@ -42,7 +46,7 @@ export DISPLAY=$xvfb_display
 
 # The same surroundings for both: the X platform, no scaling, a runtime folder.
 mkdir -m 700 "$work/runtime"
-export XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb
+export XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb KB_NALOG_CONF=/nonexistent
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_QPA_PLATFORMTHEME
 
 settle=300

@@ -1,8 +1,9 @@
 # The installation on Linux and other Unix systems, and the Debian package that CPack
 # makes of it: the program as the command kontrolni-broj, its manual page, the
 # desktop's menu entry, the icon in the hicolor theme and the AppStream metainfo.
-# kontrolni-broj-cli and its manual page are installed by cli/. Included from the top
-# level on builds that are not for Windows.
+# kontrolni-broj-cli and its manual page are installed by cli/. The slip program
+# kontrolni-broj-nalog comes with its own manual page, menu entry and icon. Included
+# from the top level on builds that are not for Windows.
 include(GNUInstallDirs)
 
 # Folders made by the installation are rwxr-xr-x whatever the umask.
@@ -15,13 +16,15 @@ set(kb_linux ${PROJECT_SOURCE_DIR}/resources/linux)
 # The program keeps its build name KontrolniBroj; installed, it is a lowercase command.
 install(PROGRAMS $<TARGET_FILE:KontrolniBroj> DESTINATION ${CMAKE_INSTALL_BINDIR}
         RENAME kontrolni-broj)
+install(PROGRAMS $<TARGET_FILE:KontrolniBrojNalog> DESTINATION ${CMAKE_INSTALL_BINDIR}
+        RENAME kontrolni-broj-nalog)
 # install(PROGRAMS) leaves stripping to the installation: a stripped one (CPack's)
 # strips the program as install(TARGETS) would, and both commands lose the
 # compiler's notes as well, as Debian's own packages do.
 install(CODE "set(kb_strip \"${CMAKE_STRIP}\")\nset(kb_bindir \"${CMAKE_INSTALL_BINDIR}\")")
 install(CODE [[
   if(CMAKE_INSTALL_DO_STRIP)
-    foreach(command IN ITEMS kontrolni-broj kontrolni-broj-cli)
+    foreach(command IN ITEMS kontrolni-broj kontrolni-broj-nalog kontrolni-broj-cli)
       execute_process(COMMAND "${kb_strip}" --strip-unneeded
                               --remove-section=.comment --remove-section=.note
                               "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${kb_bindir}/${command}"
@@ -34,8 +37,10 @@ install(CODE [[
 # gzip -9n, with neither name nor time stamp in the file.
 find_program(KB_GZIP gzip REQUIRED)
 set(kb_man ${CMAKE_CURRENT_BINARY_DIR}/kontrolni-broj.1.gz)
+set(kb_nalog_man ${CMAKE_CURRENT_BINARY_DIR}/kontrolni-broj-nalog.1.gz)
 set(kb_changelog ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
-foreach(source IN ITEMS ${kb_linux}/kontrolni-broj.1 ${kb_linux}/changelog)
+foreach(source IN ITEMS ${kb_linux}/kontrolni-broj.1 ${kb_linux}/kontrolni-broj-nalog.1
+                        ${kb_linux}/changelog)
   get_filename_component(name ${source} NAME)
   add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${name}.gz
     COMMAND ${CMAKE_COMMAND} -E copy ${source} ${name}
@@ -43,9 +48,9 @@ foreach(source IN ITEMS ${kb_linux}/kontrolni-broj.1 ${kb_linux}/changelog)
     DEPENDS ${source}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} VERBATIM)
 endforeach()
-add_custom_target(kb_linux_docs ALL DEPENDS ${kb_man} ${kb_changelog})
+add_custom_target(kb_linux_docs ALL DEPENDS ${kb_man} ${kb_nalog_man} ${kb_changelog})
 
-install(FILES ${kb_man} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${kb_man} ${kb_nalog_man} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${kb_linux}/${kb_app_id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${kb_linux}/${kb_app_id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size IN ITEMS 16 24 32 48 64 128 256)
@@ -56,6 +61,17 @@ endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/icon.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${kb_app_id}.svg)
+# The slip program's menu entry and icon (resources/make-nalog-icon.sh).
+set(kb_nalog_id rs.sud.kalnor.KontrolniBrojNalog)
+install(FILES ${kb_linux}/${kb_nalog_id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+foreach(size IN ITEMS 16 24 32 48 64 128 256)
+  install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/nalog/icon-${size}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+          RENAME ${kb_nalog_id}.png)
+endforeach()
+install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/nalog/icon.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        RENAME ${kb_nalog_id}.svg)
 set(kb_doc ${CMAKE_INSTALL_DATADIR}/doc/kontrolni-broj)
 install(FILES ${kb_linux}/copyright ${kb_changelog} DESTINATION ${kb_doc})
 
@@ -92,5 +108,7 @@ computes model-97 payment references (ISO/IEC 7064 MOD 97-10) for the court's
 fines. Its windows speak Serbian (Latin script).
 
 The command kontrolni-broj-cli applies the same rules to many numbers at
-once, for a whole register or a CSV table of cases.]])
+once, for a whole register or a CSV table of cases. The window
+kontrolni-broj-nalog makes a fine's payment slip with its NBS IPS QR code,
+to copy, save as PDF or print.]])
 include(CPack)

@@ -2,7 +2,8 @@
 # Installs the Debian packages needed to build, run and test Kontrolni Broj, and to
 # make and check its Debian package (dpkg-dev, file, lintian, desktop-file-utils,
 # appstream), clang-format (the sources' layout is checked), the QR and PNG libraries
-# of the IPS codes and zbarimg, which their tests read the pictures back with, and
+# of the IPS codes and zbarimg, which their tests read the pictures back with
+# (poppler-utils: the payment slip's PDF turned back into a picture and text), and
 # python3, python3-jsonschema and npm, which make the bills of materials and check
 # them against CycloneDX's schema. Safe to run again: it only installs what is
 # missing. With --bench it also installs what the hand-run benchmarks compare against (python-stdnum) and what the
@@ -19,7 +20,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev
   libgtest-dev libbenchmark-dev
   libcli11-dev help2man
-  libqrencode-dev libpng-dev zbar-tools
+  libqrencode-dev libpng-dev zbar-tools poppler-utils
   fonts-wine
   xvfb xauth x11-utils imagemagick openbox
   clang libclang-rt-dev clang-format strace xdotool dbus-daemon

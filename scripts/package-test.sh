@@ -47,10 +47,16 @@ trap cleanup EXIT
 DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "$deb"
 
 [ "$(command -v kontrolni-broj)" = /usr/bin/kontrolni-broj ] || fail "kontrolni-broj is not the installed command"
+[ "$(command -v kontrolni-broj-nalog)" = /usr/bin/kontrolni-broj-nalog ] || fail "kontrolni-broj-nalog is not installed"
 desktop-file-validate "/usr/share/applications/$app_id.desktop"
+desktop-file-validate "/usr/share/applications/${app_id}Nalog.desktop"
+grep -qx 'Name=Nalog za uplatu (IPS QR)' "/usr/share/applications/${app_id}Nalog.desktop" ||
+  fail "the slip program's menu entry is not named \"Nalog za uplatu (IPS QR)\""
+[ -f /usr/share/man/man1/kontrolni-broj-nalog.1.gz ] || fail "no manual page of kontrolni-broj-nalog"
 appstreamcli validate --no-net "/usr/share/metainfo/$app_id.metainfo.xml"
 for icon in 16x16 24x24 32x32 48x48 64x64 128x128 256x256; do
   [ -f "/usr/share/icons/hicolor/$icon/apps/$app_id.png" ] || fail "no $icon icon"
+  [ -f "/usr/share/icons/hicolor/$icon/apps/${app_id}Nalog.png" ] || fail "no $icon icon of the slip program"
 done
 [ -f "/usr/share/icons/hicolor/scalable/apps/$app_id.svg" ] || fail "no scalable icon"
 [ "$(dpkg-query -S "$tahoma" | cut -d: -f1)" = fonts-wine ] || fail "$tahoma is not fonts-wine's"
@@ -77,10 +83,21 @@ grep -Eq "openat\(.*\"$tahoma\", O_RDONLY[^)]*\) = [0-9]+$" "$work/trace" ||
   fail "the program did not open $tahoma"
 kill "$(DISPLAY="$display" xdotool getwindowpid "$main")"
 
+# The installed slip program shows its window.
+env -i DISPLAY="$display" HOME="$work/home" USER="$(id -un)" PATH=/usr/bin:/bin LANG=C.UTF-8 \
+  KB_NALOG_CONF=/nonexistent kontrolni-broj-nalog >"$work/nalog.log" 2>&1 &
+pids+=($!)
+slip=$(timeout 30 env DISPLAY="$display" xdotool search --sync --onlyvisible \
+         --name '^Nalog za uplatu$' | head -1) || true
+[ -n "$slip" ] || { cat "$work/nalog.log" >&2; fail "the slip window did not appear"; }
+DISPLAY="$display" import -window "$slip" "$build/package/installed-nalog.png"
+kill "$(DISPLAY="$display" xdotool getwindowpid "$slip")"
+
 trap - EXIT
 cleanup
 ! dpkg-query -W -f='${Status}' kontrolni-broj 2>/dev/null | grep -q 'install ok installed' ||
   fail "kontrolni-broj is still installed"
 [ ! -e /usr/bin/kontrolni-broj ] || fail "/usr/bin/kontrolni-broj is still there"
+[ ! -e /usr/bin/kontrolni-broj-nalog ] || fail "/usr/bin/kontrolni-broj-nalog is still there"
 echo "The package $(basename "$deb") installs, starts with Wine's Tahoma and is purged again" \
      "($((SECONDS - started)) s); the installed main window is in $build/package/installed.png"

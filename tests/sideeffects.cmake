@@ -10,4 +10,9 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND NOT CMAKE_CROSSCOMPILING
               $<TARGET_FILE:KontrolniBroj> ${mode})
     set_tests_properties(no_side_effects_${mode} PROPERTIES LABELS strace RUN_SERIAL ON TIMEOUT 180)
   endforeach()
+  # The slip window: a slip typed and its code copied are written nowhere.
+  add_test(NAME no_side_effects_nalog
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/sideeffects/session.sh
+            $<TARGET_FILE:KontrolniBrojNalog> nobus nalog)
+  set_tests_properties(no_side_effects_nalog PROPERTIES LABELS strace RUN_SERIAL ON TIMEOUT 180)
 endif()

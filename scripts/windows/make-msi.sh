@@ -28,8 +28,8 @@ next_version="$a.$b.$((1000 * c + d + 1))"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 ln -s "$folder" "$work/files"
-cp "$here/../../resources/KontrolniBroj.ico" "$work/"
-(cd "$work" && find files/ -type f ! -path files/KontrolniBroj.exe | LC_ALL=C sort |
+cp "$here/../../resources/KontrolniBroj.ico" "$here/../../resources/KontrolniBrojNalog.ico" "$work/"
+(cd "$work" && find files/ -type f ! -path files/KontrolniBroj.exe ! -path files/KontrolniBrojNalog.exe | LC_ALL=C sort |
   wixl-heat -p files/ --var var.SourceDir --directory-ref INSTALLDIR \
     --component-group CG.Files --win64 > files.wxs)
 # The package's texts are Serbian (š, ž, č, ć, đ): its database is in code page 1250.
@@ -39,6 +39,7 @@ cp "$here/../../resources/KontrolniBroj.ico" "$work/"
 # cannot hold; msibuild then records 1250 as the database's own (_ForceCodepage).
 export WINDOWS_LANGUAGE=cs
 (cd "$work" && wixl -a x64 -D SourceDir=files -D Win64=yes -D IconFile=KontrolniBroj.ico \
+   -D NalogIconFile=KontrolniBrojNalog.ico \
    -D Version="$msi_version" -D NextVersion="$next_version" -D ProgramVersion="$version" \
    -o package.msi "$here/../../resources/windows/KontrolniBroj.wxs" files.wxs)
 printf '\r\n\r\n1250\t_ForceCodepage\r\n' > "$work/_ForceCodepage.idt"

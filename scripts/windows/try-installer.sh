@@ -4,7 +4,9 @@
 # it), installs a newer package over it (the same files, the version's last field one
 # higher) and that version again from a package built anew, tries the older package
 # over the newer one, which must be refused with nothing changed, and uninstalls,
-# after which nothing of it may be left.
+# after which nothing of it may be left. The first installation is given two of the
+# slip window's presets (RACUN, SIFRA), which the registry must hold and the upgrade,
+# given none, must keep.
 # Run inside wine-session.sh.
 # Usage: try-installer.sh PACKAGE.msi VERSION FOLDER PICTURE.png
 #   VERSION: the program's a.b.c.d; FOLDER: the installation folder it was made of.
@@ -27,7 +29,7 @@ msiexec() {  # msiexec ARGUMENTS...: prints msiexec's exit code
 # What is installed, as one text: the files with their checksums, the Start-menu
 # entries, the uninstall entries named "Kontrolni Broj" and the program's own key.
 state() {
-  (cd "$WINEPREFIX/drive_c" && find . -name 'Kontrolni Broj*.lnk' | sort)
+  (cd "$WINEPREFIX/drive_c" && find . \( -name 'Kontrolni Broj*.lnk' -o -name 'Nalog za uplatu*.lnk' \) | sort)
   if [ -d "$folder" ]; then (cd "$folder" && find . -type f | sort | xargs -d '\n' sha256sum); fi
   reg_text "$uninstall_key" |
     awk 'BEGIN { RS = ""; FS = "\n" }
@@ -41,13 +43,16 @@ display_version() { state | value DisplayVersion; }
 program_version() { state | value Version; }
 package_version() { msiinfo export "$1" Property | tr -d '\r' | sed -n 's/^ProductVersion\t//p'; }
 
-echo "Installing $(basename "$msi") silently (msiexec /i … /qn)"
-rc=$(msiexec /i "$msi" /qn)
+echo "Installing $(basename "$msi") silently (msiexec /i … /qn RACUN=… SIFRA=…)"
+rc=$(msiexec /i "$msi" /qn RACUN=840-743324843-18 SIFRA=253)
 [ "$rc" = 0 ] || fail "msiexec /i ended with $rc"
 [ "$(cd "$folder" && find . -type f | sort)" = "$(cd "$files" && find . -type f | sort)" ] ||
   fail "the installed folder differs from the package's: $(diff <(cd "$folder" && find . -type f | sort) <(cd "$files" && find . -type f | sort))"
 installed=$(state)
 grep -q 'Kontrolni Broj.lnk' <<<"$installed" || fail "no Start-menu entry"
+grep -q 'Nalog za uplatu.lnk' <<<"$installed" || fail "no Start-menu entry of the slip window"
+[ "$(value Racun <<<"$installed")" = 840-743324843-18 ] && [ "$(value Sifra <<<"$installed")" = 253 ] ||
+  fail "the presets are not in the registry: $installed"
 [ "$(entries)" = 1 ] || fail "$(entries) Add/Remove Programs entries after installing: $(state)"
 [ "$(value Publisher <<<"$installed")" = "Prekršajni sud u Kalnoru" ] || fail "the entry's publisher is wrong: $installed"
 [ "$(display_version)" = "$(package_version "$msi")" ] || fail "the entry shows version $(display_version)"
@@ -73,6 +78,7 @@ rc=$(msiexec /i "$newer" /qn)
 [ "$(entries)" = 1 ] || fail "$(entries) Add/Remove Programs entries after the upgrade: $(state)"
 [ "$(display_version)" = "$(package_version "$newer")" ] || fail "after the upgrade the entry shows version $(display_version)"
 [ "$(program_version)" = "$newer_version" ] || fail "after the upgrade the program's key says version $(program_version)"
+[ "$(state | value Racun)" = 840-743324843-18 ] || fail "the upgrade lost the preset account: $(state)"
 
 echo "Installing $newer_version again, from a package built anew (a product code of its own)"
 bash "$here/make-msi.sh" "$files" "$newer_version" "$work/again.msi" >/dev/null

@@ -8,9 +8,14 @@
 #
 #   session.sh PROGRAM nobus   the machine has no session bus
 #   session.sh PROGRAM bus     a session bus runs (the program should still use it)
+#
+# With a third argument "nalog", PROGRAM is the slip window (kontrolni-broj-nalog),
+# given the presets of a file: a slip is typed, its code copied to the clipboard, a new
+# slip begun, and the program ended by a signal (the window has no command to end).
 set -euo pipefail
 program=$(readlink -f "$1")
 mode=${2:-nobus}
+session=${3:-main}
 
 work=$(mktemp -d)
 pids=()
@@ -39,6 +44,11 @@ if [ "$mode" = bus ]; then
   env_vars+=(DBUS_SESSION_BUS_ADDRESS="$address")
 fi
 
+if [ "$session" = nalog ]; then
+  printf 'primalac=BUDŽET REPUBLIKE SRBIJE\nracun=840-743324843-18\n' >"$work/nalog.conf"
+  env_vars+=(KB_NALOG_CONF="$work/nalog.conf")
+fi
+
 env -i "${env_vars[@]}" strace -f -qq -e trace=file,network,process -o "$work/trace" \
   "$program" >"$work/program.log" 2>&1 &
 strace_pid=$!
@@ -48,28 +58,46 @@ x() { DISPLAY="$display" xdotool "$@"; }
 window() { timeout 20 env DISPLAY="$display" xdotool search --sync --onlyvisible --name "^$1\$" | head -1; }
 keys() { x key --delay 30 "$@"; sleep 0.3; }
 
-main=$(window "Prekršajni sud u Kalnoru KB")
-x windowfocus --sync "$main"; sleep 0.5
-keys Return                                   # "Provera", focused at the start
-provera=$(window "Kontrola ispravnosti")
-x windowfocus --sync "$provera"; sleep 0.3
-keys Tab Tab                                  # past "Kraj" and the tabs, into the JMBG field
-x type --delay 30 1234567890125; sleep 0.2
-keys Tab Return                               # "Proveri"
-box=$(window "Information")
-x windowfocus --sync "$box"; sleep 0.2
-keys Return
-x windowfocus --sync "$main"; sleep 0.3
-keys Tab Return                               # "Kontrolni broj"
-window "Izračunavanje Kontrolnog Broja" >/dev/null
-x windowfocus --sync "$main"; sleep 0.3
-keys alt+i Return                             # "Info", "O Programu"
-window "O Programu" >/dev/null
-x windowfocus --sync "$main"; sleep 0.3
-keys Tab Return                               # "Kraj rada"
+drive_main() {
+  main=$(window "Prekršajni sud u Kalnoru KB")
+  x windowfocus --sync "$main"; sleep 0.5
+  keys Return                                   # "Provera", focused at the start
+  provera=$(window "Kontrola ispravnosti")
+  x windowfocus --sync "$provera"; sleep 0.3
+  keys Tab Tab                                  # past "Kraj" and the tabs, into the JMBG field
+  x type --delay 30 1234567890125; sleep 0.2
+  keys Tab Return                               # "Proveri"
+  box=$(window "Information")
+  x windowfocus --sync "$box"; sleep 0.2
+  keys Return
+  x windowfocus --sync "$main"; sleep 0.3
+  keys Tab Return                               # "Kontrolni broj"
+  window "Izračunavanje Kontrolnog Broja" >/dev/null
+  x windowfocus --sync "$main"; sleep 0.3
+  keys alt+i Return                             # "Info", "O Programu"
+  window "O Programu" >/dev/null
+  x windowfocus --sync "$main"; sleep 0.3
+  keys Tab Return                               # "Kraj rada"
+}
+
+# The slip: the payer on two lines, the amount and the reference; "Kopiraj kod" (Alt+N,
+# the first entry), "Novi nalog" (its last); then the end.
+drive_nalog() {
+  slip=$(window "Nalog za uplatu")
+  x windowfocus --sync "$slip"; sleep 0.5
+  x type --delay 30 "PERA PERIC"; keys Return
+  x type --delay 30 "NEMANJINA 4"; keys Tab Tab Tab Tab
+  x type --delay 30 "5000"; keys Tab Tab
+  x type --delay 30 "97-92-116312314"; sleep 0.3
+  keys alt+n Return
+  keys alt+n Up Return
+  kill "$(DISPLAY="$display" xdotool getwindowpid "$slip")"
+}
+
+drive_$session
 for _ in $(seq 100); do kill -0 "$strace_pid" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$strace_pid" 2>/dev/null; then
-  echo "FAIL: the program did not end with \"Kraj rada\""; cat "$work/program.log"; exit 1
+  echo "FAIL: the program did not end"; cat "$work/program.log"; exit 1
 fi
 
 status=0

@@ -1,0 +1,148 @@
+#include "nalog/obrazac.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPen>
+#include <algorithm>
+#include <cmath>
+
+namespace nalog {
+namespace {
+
+constexpr qreal kCaptionMm = 2.4;  // the printed captions' type
+constexpr qreal kTextMm = 3.4;     // the typed texts' type
+constexpr qreal kCodeMm = 36.0;    // the code with its quiet zone
+constexpr qreal kPaddingMm = 1.2;
+
+// Millimetres on the page to device pixels.
+class Mere {
+public:
+    Mere(QPointF pocetak, qreal dpi) : pocetak_(pocetak), k_(dpi / 25.4) {}
+    qreal mm(qreal d) const { return d * k_; }
+    QRectF r(qreal x, qreal y, qreal w, qreal h) const {
+        return {pocetak_.x() + mm(x), pocetak_.y() + mm(y), mm(w), mm(h)};
+    }
+
+private:
+    QPointF pocetak_;
+    qreal k_;
+};
+
+QFont slova(const Mere& m, qreal visinaMm, bool podebljano = false) {
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(m.mm(visinaMm)))));
+    f.setBold(podebljano);
+    return f;
+}
+
+// The widest of `redovi` in `f`.
+qreal sirina(const QFont& f, const QStringList& redovi) {
+    const QFontMetricsF metrics(f);
+    qreal w = 0;
+    for (const QString& red : redovi) w = std::max(w, metrics.horizontalAdvance(red));
+    return w;
+}
+
+// A caption above its box, and the box with the lines in it: the type is made smaller
+// until every line fits its width and the lines its height.
+void polje(QPainter& p, const Mere& m, QRectF mesto, const QString& naslov,
+           const QStringList& redovi, Qt::Alignment poravnanje = Qt::AlignLeft) {
+    p.setFont(slova(m, kCaptionMm));
+    p.drawText(m.r(mesto.x(), mesto.y() - kCaptionMm - 0.8, mesto.width(), kCaptionMm + 0.6),
+               Qt::AlignLeft | Qt::AlignBottom, naslov);
+    const QRectF okvir = m.r(mesto.x(), mesto.y(), mesto.width(), mesto.height());
+    p.drawRect(okvir);
+    if (redovi.isEmpty()) return;
+    const QRectF unutra =
+        okvir.adjusted(m.mm(kPaddingMm), m.mm(0.6), -m.mm(kPaddingMm), -m.mm(0.6));
+    QFont f = slova(m, kTextMm);
+    for (qreal visina = kTextMm; visina > 0.8; visina *= 0.92) {
+        f = slova(m, visina);
+        const QFontMetricsF metrics(f);
+        if (sirina(f, redovi) <= unutra.width() &&
+            metrics.lineSpacing() * redovi.size() <= unutra.height())
+            break;
+    }
+    p.setFont(f);
+    p.drawText(unutra, poravnanje | Qt::AlignVCenter, redovi.join(QLatin1Char('\n')));
+}
+
+void crtajKod(QPainter& p, const QRectF& mesto, const qr::Simbol& kod) {
+    if (kod.strana == 0) return;
+    const qreal modul = mesto.width() / kod.strana;
+    p.fillRect(mesto, Qt::white);
+    for (int y = 0; y < kod.strana; ++y)
+        for (int x = 0; x < kod.strana; ++x)
+            if (kod.tamno(x, y))
+                p.fillRect(QRectF(mesto.x() + x * modul, mesto.y() + y * modul, modul, modul),
+                           Qt::black);
+}
+
+}  // namespace
+
+void crtajObrazac(QPainter& p, QPointF pocetak, qreal dpi, const Obrazac& o,
+                  const qr::Simbol& kod) {
+    const Mere m(pocetak, dpi);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(Qt::black, m.mm(0.2)));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(m.r(0, 0, kVelicinaMm.width(), kVelicinaMm.height()));
+
+    p.setFont(slova(m, 4.0, true));
+    p.drawText(m.r(106, 3, 98, 6), Qt::AlignRight | Qt::AlignVCenter,
+               QStringLiteral("NALOG ZA UPLATU"));
+
+    // The left half: who pays, what for, to whom.
+    polje(p, m, {6, 13, 92, 17}, QStringLiteral("uplatilac"), o.uplatilac);
+    polje(p, m, {6, 36, 92, 11}, QStringLiteral("svrha uplate"),
+          o.svrha.isEmpty() ? QStringList() : QStringList{o.svrha});
+    polje(p, m, {6, 53, 92, 17}, QStringLiteral("primalac"), o.primalac);
+    p.drawLine(QPointF(m.r(6, 88, 0, 0).topLeft()), QPointF(m.r(60, 88, 0, 0).topLeft()));
+    p.drawLine(QPointF(m.r(66, 88, 0, 0).topLeft()), QPointF(m.r(98, 88, 0, 0).topLeft()));
+    p.setFont(slova(m, kCaptionMm));
+    p.drawText(m.r(6, 89, 54, 4), Qt::AlignLeft | Qt::AlignTop,
+               QStringLiteral("pečat i potpis uplatioca"));
+    p.drawText(m.r(66, 89, 32, 4), Qt::AlignLeft | Qt::AlignTop,
+               QStringLiteral("mesto i datum prijema"));
+
+    p.drawLine(QPointF(m.r(103, 4, 0, 0).topLeft()), QPointF(m.r(103, 95, 0, 0).topLeft()));
+
+    // The right half: the amount, the payee's account, the reference, and the code.
+    polje(p, m, {106, 13, 17, 8}, QStringLiteral("šifra plaćanja"), {o.sifra}, Qt::AlignHCenter);
+    polje(p, m, {125, 13, 12, 8}, QStringLiteral("valuta"), {o.valuta}, Qt::AlignHCenter);
+    polje(p, m, {139, 13, 26, 8}, QStringLiteral("iznos"), {o.iznos}, Qt::AlignRight);
+    polje(p, m, {106, 29, 59, 8}, QStringLiteral("račun primaoca"), {o.racun}, Qt::AlignHCenter);
+    polje(p, m, {106, 45, 10, 8}, QStringLiteral("model"), {o.model}, Qt::AlignHCenter);
+    polje(p, m, {118, 45, 47, 8}, QStringLiteral("poziv na broj (odobrenje)"), {o.poziv},
+          Qt::AlignHCenter);
+
+    crtajKod(p, m.r(kVelicinaMm.width() - 3 - kCodeMm, 12, kCodeMm, kCodeMm), kod);
+    p.setFont(slova(m, kCaptionMm));
+    p.drawText(m.r(kVelicinaMm.width() - 3 - kCodeMm, 12 + kCodeMm + 0.5, kCodeMm, 8),
+               Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+               QStringLiteral("NBS IPS QR: platite skeniranjem u aplikaciji banke"));
+    p.restore();
+}
+
+int piksela(const qr::Simbol& kod) {
+    // 3 cm at 300 dpi: 354 pixels.
+    return kod.strana == 0 ? 1 : std::max(1, static_cast<int>(std::lround(354.33 / kod.strana)));
+}
+
+QImage slikaKoda(const qr::Simbol& kod) {
+    const int n = piksela(kod);
+    QImage slika(kod.strana * n, kod.strana * n, QImage::Format_RGB32);
+    for (int y = 0; y < slika.height(); ++y) {
+        auto* red = reinterpret_cast<QRgb*>(slika.scanLine(y));
+        for (int x = 0; x < slika.width(); ++x)
+            red[x] = kod.tamno(x / n, y / n) ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+    }
+    const int tacakaPoMetru = static_cast<int>(std::lround(300 / 0.0254));
+    slika.setDotsPerMeterX(tacakaPoMetru);
+    slika.setDotsPerMeterY(tacakaPoMetru);
+    return slika;
+}
+
+}  // namespace nalog

@@ -1,0 +1,47 @@
+#pragma once
+// The filled slip as it is printed or saved as PDF: the NBS deposit order
+// ("nalog za uplatu"), 210 × 99 mm, each field with its caption where the printed
+// form has it, and the slip's QR code on the right. Also the code alone as a picture.
+
+#include <QImage>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+
+#include "qr/simbol.h"
+
+class QPainter;
+
+namespace nalog {
+
+// The slip's texts as the clerk typed them.
+struct Obrazac {
+    QStringList uplatilac;
+    QString svrha;
+    QStringList primalac;
+    QString sifra;
+    QString valuta;
+    QString iznos;
+    QString racun;
+    QString model;
+    QString poziv;
+};
+
+// The slip's size in millimetres.
+inline constexpr QSizeF kVelicinaMm{210.0, 99.0};
+
+// Draws the slip with its code at its real size, its top left corner at `pocetak`
+// (device pixels) on a device of `dpi` pixels an inch. Texts too wide for their box
+// are set in a smaller type, never cut.
+void crtajObrazac(QPainter& p, QPointF pocetak, qreal dpi, const Obrazac& obrazac,
+                  const qr::Simbol& kod);
+
+// The code as a picture for the clipboard and for a PNG file: whole pixels a module,
+// about 3 cm a side with the quiet zone, and 300 dpi noted in the picture.
+QImage slikaKoda(const qr::Simbol& kod);
+
+// Pixels a module of slikaKoda.
+int piksela(const qr::Simbol& kod);
+
+}  // namespace nalog

@@ -1,0 +1,285 @@
+#include "nalog/uNalog.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <algorithm>
+#include <utility>
+
+#include "engine/ips.h"
+#include "nalog/postavke.h"
+#include "ui/builders.h"
+
+TfrmNalog* frmNalog = nullptr;
+
+namespace {
+
+constexpr int kClientWidth = 780;
+constexpr int kButtonsTop = 244;
+
+std::string utf8(const QString& s) { return s.toUtf8().toStdString(); }
+
+// A memo's lines; none for an empty memo.
+QStringList lines(const TMemo* memo) {
+    const QString text = memo->toPlainText();
+    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+}
+
+std::vector<std::string> utf8Lines(const QStringList& lines) {
+    std::vector<std::string> out;
+    for (const QString& line : lines) out.push_back(utf8(line));
+    return out;
+}
+
+// A memo of up to three lines, each as long as it is typed (no wrapping: a line on
+// screen is a line of the slip); tall enough for three lines above the scroll bar
+// that a long line brings.
+TMemo* memo(QWidget* parent, const QString& name, QRect place) {
+    auto* m = new TMemo(parent, name);
+    m->setLineWrapMode(QTextEdit::NoWrap);
+    m->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m->setGeometry(place);
+    return m;
+}
+
+TcxTextEdit* edit(QWidget* parent, const QString& name, QRect place, bool fixed = false) {
+    auto* e = new TcxTextEdit(parent, name);
+    e->setGeometry(place);
+    if (fixed) {
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::ClickFocus);
+        e->setAlignment(Qt::AlignCenter);
+    }
+    return e;
+}
+
+// The line under the code: the field by its caption on the slip, and why.
+QString whatIsWrong(const engine::ips::Greska& greska, const nalog::Obrazac& o) {
+    static const std::pair<const char*, const char*> kFields[] = {
+        {"R", "Račun primaoca"},  {"N", "Primalac"},     {"I", "Iznos"},         {"P", "Uplatilac"},
+        {"SF", "Šifra plaćanja"}, {"S", "Svrha uplate"}, {"RO", "Poziv na broj"}};
+    QString field = QString::fromStdString(greska.polje);
+    bool empty = false;
+    for (const auto& [tag, name] : kFields)
+        if (greska.polje == tag) {
+            field = QString::fromUtf8(name);
+            const std::string_view t(tag);
+            empty = (t == "R" && o.racun.isEmpty()) || (t == "N" && o.primalac.isEmpty()) ||
+                    (t == "I" && o.iznos.isEmpty()) || (t == "SF" && o.sifra.isEmpty());
+        }
+    return field + QStringLiteral(": ") +
+           (empty ? QStringLiteral("polje nije popunjeno") : QString::fromStdString(greska.razlog));
+}
+
+}  // namespace
+
+TKodQr::TKodQr(QWidget* parent, const QString& name) : QWidget(parent) { setObjectName(name); }
+
+void TKodQr::setSimbol(const qr::Simbol* simbol) {
+    simbol_ = simbol;
+    update();
+}
+
+void TKodQr::paintEvent(QPaintEvent*) {
+    platform::guarded([this] { paint(); });
+}
+
+void TKodQr::paint() {
+    QPainter p(this);
+    QStyleOptionFrame frame;
+    frame.initFrom(this);
+    frame.frameShape = QFrame::Panel;
+    frame.state |= QStyle::State_Sunken;
+    frame.lineWidth = 1;
+    const QRect inside = rect().adjusted(1, 1, -1, -1);
+    if (simbol_ && simbol_->strana > 0) {
+        p.fillRect(inside, Qt::white);
+        const int module = std::max(1, inside.width() / simbol_->strana);
+        const int side = module * simbol_->strana;
+        const QPoint origin = inside.center() - QPoint(side / 2, side / 2);
+        for (int y = 0; y < simbol_->strana; ++y)
+            for (int x = 0; x < simbol_->strana; ++x)
+                if (simbol_->tamno(x, y))
+                    p.fillRect(origin.x() + x * module, origin.y() + y * module, module, module,
+                               Qt::black);
+    }
+    style()->drawPrimitive(QStyle::PE_Frame, &frame, &p, this);
+}
+
+TfrmNalog::TfrmNalog() : TForm(QStringLiteral("frmNalog")) {
+    setCaption(QStringLiteral("Nalog za uplatu"));
+    setPosition(poDesktopCenter);
+    createMenu();
+    createControls();
+    connectHandlers();
+    applyPresets(nalog::procitajPostavke());
+    refresh();
+}
+
+void TfrmNalog::createMenu() {
+    mm = new TMainMenu(this, QStringLiteral("mm"));
+    Nalog1 = mm->addMenu(QStringLiteral("Nalog1"), QStringLiteral("Nalog"));
+    miKopiraj = mm->addItem(Nalog1, QStringLiteral("miKopiraj"), QStringLiteral("Kopiraj kod"));
+    miSacuvajKod =
+        mm->addItem(Nalog1, QStringLiteral("miSacuvajKod"), QStringLiteral("Sačuvaj kod..."));
+    miPdf =
+        mm->addItem(Nalog1, QStringLiteral("miPdf"), QStringLiteral("Sačuvaj nalog kao PDF..."));
+    miStampaj =
+        mm->addItem(Nalog1, QStringLiteral("miStampaj"), QStringLiteral("Štampaj nalog..."));
+    miNovi = mm->addItem(Nalog1, QStringLiteral("miNovi"), QStringLiteral("Novi nalog"));
+    setMenu(mm);
+}
+
+// The fields where the NBS deposit order has them: the payer, the purpose and the
+// payee on the left; the payment code, currency and amount, the payee's account, the
+// model and the reference on the right; then the code.
+void TfrmNalog::createControls() {
+    QWidget* a = client();
+    const auto caption = [a](const char* name, const QString& text, int left, int top,
+                             QWidget* field) {
+        TcxLabel* l = ui::label(a, QString::fromLatin1(name), text, left, top);
+        platform::labelFor(l, field);
+    };
+    edUplatilac = memo(a, QStringLiteral("edUplatilac"), {8, 23, 290, 62});
+    caption("lUplatilac", QStringLiteral("Uplatilac"), 8, 8, edUplatilac);
+    edSvrha = edit(a, QStringLiteral("edSvrha"), {8, 107, 290, 21});
+    caption("lSvrha", QStringLiteral("Svrha uplate"), 8, 92, edSvrha);
+    edPrimalac = memo(a, QStringLiteral("edPrimalac"), {8, 150, 290, 62});
+    caption("lPrimalac", QStringLiteral("Primalac"), 8, 135, edPrimalac);
+
+    edSifra = edit(a, QStringLiteral("edSifra"), {318, 23, 80, 21});
+    edSifra->setAlignment(Qt::AlignCenter);
+    caption("lSifra", QStringLiteral("Šifra plaćanja"), 318, 8, edSifra);
+    edValuta = edit(a, QStringLiteral("edValuta"), {406, 23, 44, 21}, true);
+    edValuta->setText(QStringLiteral("RSD"));
+    caption("lValuta", QStringLiteral("Valuta"), 406, 8, edValuta);
+    edIznos = edit(a, QStringLiteral("edIznos"), {458, 23, 110, 21});
+    edIznos->setAlignment(Qt::AlignRight);
+    edIznos->setToolTip(QStringLiteral("Iznos u dinarima, npr. 5000 ili 5000,50"));
+    caption("lIznos", QStringLiteral("Iznos"), 458, 8, edIznos);
+    edRacun = edit(a, QStringLiteral("edRacun"), {318, 71, 250, 21});
+    edRacun->setToolTip(QStringLiteral("Npr. 840-743324843-18 ili 18 cifara"));
+    caption("lRacun", QStringLiteral("Račun primaoca"), 318, 56, edRacun);
+    edModel = edit(a, QStringLiteral("edModel"), {318, 119, 36, 21}, true);
+    edModel->setText(QStringLiteral("97"));
+    caption("lModel", QStringLiteral("Model"), 318, 104, edModel);
+    edPoziv = edit(a, QStringLiteral("edPoziv"), {362, 119, 206, 21});
+    edPoziv->setToolTip(
+        QStringLiteral("Sa modelom, kao u prozoru za kontrolni broj: 97-92-116312314"));
+    caption("lPoziv", QStringLiteral("Poziv na broj"), 362, 104, edPoziv);
+
+    imgKod = new TKodQr(a, QStringLiteral("imgKod"));
+    // Whole pixels a module: three for every code of a fine (up to 66 modules a side).
+    imgKod->setGeometry(kClientWidth - 8 - 200, 8, 200, 200);
+    platform::nameFor(imgKod, QStringLiteral("QR kod naloga"));
+    lblGreska = new TLabel(a, QStringLiteral("lblGreska"));
+    lblGreska->setGeometry(8, 218, kClientWidth - 16, 20);
+    lblGreska->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    createButtons();
+    lblPostavke = new TLabel(a, QStringLiteral("lblPostavke"));
+    lblPostavke->setWordWrap(true);
+    lblPostavke->hide();
+
+    platform::setTabOrder({edUplatilac, edSvrha, edPrimalac, edSifra, edIznos, edRacun, edPoziv,
+                           bKopiraj, bSacuvajKod, bPdf, bStampaj, bNovi});
+    setClientSize(kClientWidth, kButtonsTop + 25 + 8);
+}
+
+void TfrmNalog::createButtons() {
+    QWidget* a = client();
+    bKopiraj = ui::button(a, QStringLiteral("bKopiraj"), QStringLiteral("Kopiraj kod"),
+                          {8, kButtonsTop, 100, 25});
+    bSacuvajKod = ui::button(a, QStringLiteral("bSacuvajKod"), QStringLiteral("Sačuvaj kod..."),
+                             {114, kButtonsTop, 110, 25});
+    bPdf = ui::button(a, QStringLiteral("bPdf"), QStringLiteral("Sačuvaj nalog kao PDF..."),
+                      {230, kButtonsTop, 160, 25});
+    bStampaj = ui::button(a, QStringLiteral("bStampaj"), QStringLiteral("Štampaj nalog..."),
+                          {396, kButtonsTop, 110, 25});
+    bNovi = ui::button(a, QStringLiteral("bNovi"), QStringLiteral("Novi nalog"),
+                       {kClientWidth - 108, kButtonsTop, 100, 25});
+}
+
+void TfrmNalog::connectHandlers() {
+    const auto changed = [this] { platform::guarded([this] { refresh(); }); };
+    for (TMemo* m : {edUplatilac, edPrimalac}) connect(m, &QTextEdit::textChanged, this, changed);
+    for (TcxTextEdit* e : {edSvrha, edSifra, edIznos, edRacun, edPoziv})
+        connect(e, &QLineEdit::textChanged, this, changed);
+    bKopiraj->OnClick = ui::handler(this, &TfrmNalog::bKopirajClick);
+    bSacuvajKod->OnClick = ui::handler(this, &TfrmNalog::bSacuvajKodClick);
+    bPdf->OnClick = ui::handler(this, &TfrmNalog::bPdfClick);
+    bStampaj->OnClick = ui::handler(this, &TfrmNalog::bStampajClick);
+    bNovi->OnClick = ui::handler(this, &TfrmNalog::bNoviClick);
+    miKopiraj->OnClick = ui::handler(this, &TfrmNalog::bKopirajClick);
+    miSacuvajKod->OnClick = ui::handler(this, &TfrmNalog::bSacuvajKodClick);
+    miPdf->OnClick = ui::handler(this, &TfrmNalog::bPdfClick);
+    miStampaj->OnClick = ui::handler(this, &TfrmNalog::bStampajClick);
+    miNovi->OnClick = ui::handler(this, &TfrmNalog::bNoviClick);
+}
+
+// The presets fill their fields; those refused are named under the buttons, and the
+// window grows to show every line of that.
+void TfrmNalog::applyPresets(const nalog::Postavke& p) {
+    edPrimalac->setLines(p.primalac);
+    if (p.primalac.isEmpty()) edPrimalac->clear();
+    edRacun->setText(p.racun);
+    edSifra->setText(p.sifra.isEmpty() ? QString::fromLatin1(engine::ips::kSifraKazne.data(),
+                                                             engine::ips::kSifraKazne.size())
+                                       : p.sifra);
+    edSvrha->setText(p.svrha);
+    if (p.odbijeno.isEmpty()) return;
+    lblPostavke->setText(p.odbijeno.join(QLatin1Char('\n')));
+    const int top = kButtonsTop + 25 + 8;
+    const int height = lblPostavke->heightForWidth(kClientWidth - 16);
+    lblPostavke->setGeometry(8, top, kClientWidth - 16, height);
+    lblPostavke->show();
+    setClientSize(kClientWidth, top + height + 8);
+}
+
+nalog::Obrazac TfrmNalog::obrazac() const {
+    nalog::Obrazac o;
+    o.uplatilac = lines(edUplatilac);
+    o.svrha = edSvrha->text();
+    o.primalac = lines(edPrimalac);
+    o.sifra = edSifra->text();
+    o.valuta = edValuta->text();
+    o.iznos = edIznos->text();
+    o.racun = edRacun->text();
+    o.model = edModel->text();
+    o.poziv = edPoziv->text();
+    return o;
+}
+
+void TfrmNalog::refresh() {
+    const nalog::Obrazac o = obrazac();
+    engine::ips::Nalog n;
+    n.racun = utf8(o.racun);
+    n.primalac = utf8Lines(o.primalac);
+    n.iznos = utf8(o.iznos);
+    n.platilac = utf8Lines(o.uplatilac);
+    n.sifra = utf8(o.sifra);
+    n.svrha = utf8(o.svrha);
+    n.poziv = utf8(o.poziv);
+    std::string payload;
+    const auto greska = engine::ips::sastavi(n, payload);
+    const QString message = greska ? whatIsWrong(*greska, o) : QString();
+    if (greska) {
+        payload_.clear();
+        kod_ = {};
+    } else if (payload != payload_) {
+        payload_ = std::move(payload);
+        kod_ = qr::simbol(payload_);
+    }
+    lblGreska->setText(message);
+    imgKod->setSimbol(payload_.empty() ? nullptr : &kod_);
+    imgKod->setAccessibleDescription(message.isEmpty() ? QString::fromStdString(payload_)
+                                                       : message);
+    for (QWidget* w : std::initializer_list<QWidget*>{bKopiraj, bSacuvajKod, bPdf, bStampaj})
+        w->setEnabled(!payload_.empty());
+    for (TMenuItem* m : {miKopiraj, miSacuvajKod, miPdf, miStampaj})
+        m->action()->setEnabled(!payload_.empty());
+}
+
+void TfrmNalog::fail(const QString& text) {
+    platform::showBox({platform::BoxKind::Error, QStringLiteral("Nalog za uplatu"), text});
+}

@@ -1,0 +1,92 @@
+#pragma once
+// The slip window "Nalog za uplatu": the fields of the NBS deposit order, the slip's
+// NBS IPS QR code beside them, redrawn as the clerk types, and the code copied, saved,
+// or the whole slip saved as PDF or printed. The court's own parts may be preset by
+// the IT service (nalog/postavke.h); nothing the clerk types is kept or written
+// anywhere but where the clerk asks.
+
+#include <QMenu>
+#include <string>
+
+#include "nalog/obrazac.h"
+#include "platform/vcl.h"
+#include "qr/simbol.h"
+
+namespace nalog {
+struct Postavke;
+}
+
+// The code as the window shows it: the symbol's modules in whole pixels, centred on
+// white; nothing while the slip has no code.
+class TKodQr : public QWidget {
+    Q_OBJECT
+public:
+    TKodQr(QWidget* parent, const QString& name);
+    void setSimbol(const qr::Simbol* simbol);
+    bool hasCode() const { return simbol_ != nullptr; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void paint();
+    const qr::Simbol* simbol_ = nullptr;
+};
+
+class TfrmNalog : public TForm {
+    Q_OBJECT
+public:
+    TfrmNalog();
+
+    TMemo* edUplatilac;
+    TcxTextEdit* edSvrha;
+    TMemo* edPrimalac;
+    TcxTextEdit* edSifra;
+    TcxTextEdit* edValuta;
+    TcxTextEdit* edIznos;
+    TcxTextEdit* edRacun;
+    TcxTextEdit* edModel;
+    TcxTextEdit* edPoziv;
+    TKodQr* imgKod;
+    TLabel* lblGreska;
+    TLabel* lblPostavke;
+    TButton* bKopiraj;
+    TButton* bSacuvajKod;
+    TButton* bPdf;
+    TButton* bStampaj;
+    TButton* bNovi;
+
+    TMainMenu* mm;
+    QMenu* Nalog1;
+    TMenuItem* miKopiraj;
+    TMenuItem* miSacuvajKod;
+    TMenuItem* miPdf;
+    TMenuItem* miStampaj;
+    TMenuItem* miNovi;
+
+    // The slip's payload (UTF-8) while every field holds; empty otherwise.
+    const std::string& payload() const { return payload_; }
+    // The slip as typed, as it is printed.
+    nalog::Obrazac obrazac() const;
+
+    void bKopirajClick(QObject* Sender);
+    void bSacuvajKodClick(QObject* Sender);
+    void bPdfClick(QObject* Sender);
+    void bStampajClick(QObject* Sender);
+    void bNoviClick(QObject* Sender);
+
+private:
+    void createMenu();
+    void createControls();
+    void createButtons();
+    void connectHandlers();
+    void applyPresets(const nalog::Postavke& postavke);
+    // Builds the payload and the code anew from the fields.
+    void refresh();
+    void fail(const QString& text);
+
+    std::string payload_;
+    qr::Simbol kod_;
+};
+
+extern TfrmNalog* frmNalog;

@@ -1,0 +1,141 @@
+// The slip window's actions: the code to the clipboard or a file, the slip to PDF or
+// the printer, and a new slip. A write or a print that fails says so in a box and
+// leaves the fields as they are.
+#include <QBuffer>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSaveFile>
+
+#include "nalog/dialogs.h"
+#include "nalog/uNalog.h"
+
+namespace {
+
+QPageSize slipPage() {
+    return QPageSize(nalog::kVelicinaMm, QPageSize::Millimeter, QStringLiteral("Nalog za uplatu"),
+                     QPageSize::ExactMatch);
+}
+
+// Writes `bytes` whole to `name`, or leaves whatever was there and returns why not.
+QString writeFile(const QString& name, const QByteArray& bytes) {
+    QSaveFile file(name);
+    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+    if (file.write(bytes) != bytes.size()) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return why;
+    }
+    return file.commit() ? QString() : file.errorString();
+}
+
+// The slip as printed: the amount as the code carries it (5000,00), the reference in
+// its box without the model, which has a box of its own.
+nalog::Obrazac printed(nalog::Obrazac o, const std::string& payload) {
+    const std::size_t at = payload.find("|I:RSD");
+    if (at != std::string::npos) {
+        const std::size_t from = at + 6;
+        o.iznos = QString::fromStdString(payload.substr(from, payload.find('|', from) - from));
+    }
+    for (const QString& model : {QStringLiteral("97-"), QStringLiteral("97")})
+        if (o.poziv.startsWith(model)) {
+            o.poziv = o.poziv.mid(model.size());
+            break;
+        }
+    return o;
+}
+
+}  // namespace
+
+void TfrmNalog::bKopirajClick(QObject*) {
+    if (payload_.empty()) return;
+    auto* data = new QMimeData;
+    data->setImageData(nalog::slikaKoda(kod_));
+    data->setText(QString::fromStdString(payload_));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+// PNG unless the name ends in .svg; a name without an extension gets ".png".
+void TfrmNalog::bSacuvajKodClick(QObject*) {
+    if (payload_.empty()) return;
+    QString name = nalog::askSaveFileName(this, QStringLiteral("Sačuvaj kod"),
+                                          QStringLiteral("Slika PNG (*.png);;Slika SVG (*.svg)"),
+                                          QStringLiteral("nalog-kod.png"));
+    if (name.isEmpty()) return;
+    QByteArray bytes;
+    if (name.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+        bytes = QByteArray::fromStdString(qr::svg(kod_, nalog::piksela(kod_)));
+    } else {
+        if (QFileInfo(name).suffix().isEmpty()) name += QStringLiteral(".png");
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        nalog::slikaKoda(kod_).save(&buffer, "PNG");
+    }
+    if (const QString why = writeFile(name, bytes); !why.isEmpty())
+        fail(QStringLiteral("Kod nije sačuvan u %1: %2.").arg(QDir::toNativeSeparators(name), why));
+}
+
+void TfrmNalog::bPdfClick(QObject*) {
+    if (payload_.empty()) return;
+    QString name =
+        nalog::askSaveFileName(this, QStringLiteral("Sačuvaj nalog kao PDF"),
+                               QStringLiteral("PDF (*.pdf)"), QStringLiteral("nalog.pdf"));
+    if (name.isEmpty()) return;
+    if (QFileInfo(name).suffix().isEmpty()) name += QStringLiteral(".pdf");
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&buffer);
+        pdf.setPageSize(slipPage());
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        pdf.setResolution(600);
+        pdf.setTitle(QStringLiteral("Nalog za uplatu"));
+        pdf.setCreator(QStringLiteral("Kontrolni Broj"));
+        QPainter painter(&pdf);
+        nalog::crtajObrazac(painter, QPointF(0, 0), pdf.resolution(), printed(obrazac(), payload_),
+                            kod_);
+    }
+    if (const QString why = writeFile(name, bytes); !why.isEmpty())
+        fail(QStringLiteral("Nalog nije sačuvan u %1: %2.")
+                 .arg(QDir::toNativeSeparators(name), why));
+}
+
+void TfrmNalog::bStampajClick(QObject*) {
+    if (payload_.empty()) return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(slipPage());
+    printer.setFullPage(true);
+    printer.setDocName(QStringLiteral("Nalog za uplatu"));
+    if (!nalog::askPrint(this, printer)) return;
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        fail(QStringLiteral("Nalog nije odštampan: štampač nije prihvatio posao."));
+        return;
+    }
+    // On a larger sheet the slip stands at the top left of what the printer can print,
+    // so that no edge of it is lost; on a sheet of its own size, at the sheet's corner.
+    const QRectF printable = printer.pageRect(QPrinter::DevicePixel);
+    const qreal slipWidth = nalog::kVelicinaMm.width() / 25.4 * printer.resolution();
+    const QPointF origin =
+        printable.left() + slipWidth <= printer.paperRect(QPrinter::DevicePixel).width()
+            ? printable.topLeft()
+            : QPointF(0, 0);
+    nalog::crtajObrazac(painter, origin, printer.resolution(), printed(obrazac(), payload_), kod_);
+    if (!painter.end() || printer.printerState() == QPrinter::Error)
+        fail(QStringLiteral("Nalog nije odštampan: štampanje nije uspelo."));
+}
+
+// The slip's own fields are emptied; the court's (payee, account, code, purpose) stay.
+void TfrmNalog::bNoviClick(QObject*) {
+    edUplatilac->clear();
+    edIznos->clear();
+    edPoziv->clear();
+    edUplatilac->setFocus(Qt::OtherFocusReason);
+}

@@ -1,0 +1,408 @@
+// The slip window "Nalog za uplatu", driven through real keys and clicks: slips typed
+// into the fields and their code read back from the clipboard, a PDF and a printer as
+// a bank's app reads it (zbarimg); wrong fields; failed writes; the presets.
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QMimeData>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "nalog/dialogs.h"
+#include "nalog/postavke.h"
+#include "nalog/uNalog.h"
+#include "support/guitest.h"
+
+namespace {
+
+const QByteArray kKazna =
+    "K:PR|V:01|C:1|R:840000074332484318|N:BUDŽET REPUBLIKE SRBIJE|I:RSD5000,00|SF:253|"
+    "S:UPLATA PO PREKRŠAJNOM NALOGU|RO:9792116312314";
+
+const char kPresets[] =
+    "# the court's slip\n"
+    "primalac = BUDŽET REPUBLIKE SRBIJE\n"
+    "racun=840-743324843-18\n"
+    "sifra=253\n"
+    "svrha=UPLATA PO PREKRŠAJNOM NALOGU\n";
+
+bool haveTool(const char* name) { return !QStandardPaths::findExecutable(QString::fromLatin1(name)).isEmpty(); }
+
+// What a program prints for `arguments`, the bytes as they are.
+QByteArray run(const QString& program, const QStringList& arguments) {
+    QProcess p;
+    p.start(program, arguments);
+    p.waitForFinished(30000);
+    return p.readAllStandardOutput();
+}
+
+// What zbarimg reads from a picture file.
+QByteArray decode(const QString& picture) {
+    return run(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"),
+                                           QStringLiteral("-Sbinary"), picture});
+}
+
+// A PDF's first page as a picture at 300 dpi, decoded.
+QByteArray decodePdf(const QString& pdf) {
+    const QString base = pdf + QStringLiteral("-page");
+    run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"),
+         QStringLiteral("-singlefile"), pdf, base});
+    return decode(base + QStringLiteral(".png"));
+}
+
+}  // namespace
+
+class TestNalog : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<platform::BoxRecorder> rec;
+    QTemporaryDir dir;
+
+    TfrmNalog* f() const { return frmNalog; }
+
+    QString writeConf(const QString& name, const QByteArray& text) {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(path));
+        file.write(text);
+        return path;
+    }
+
+    // The program started afresh with the presets of `conf`, its window shown.
+    void start(const QString& conf) {
+        qputenv("KB_NALOG_CONF", conf.toLocal8Bit());
+        Application->DestroyForms();
+        Application->CreateForm(frmNalog);
+        QVERIFY(guitest::showAndActivate(f()));
+    }
+
+    // Types `text` key by key; a letter beyond ASCII (Š, Ć) arrives as a keyboard
+    // layout sends it, a key press carrying its text.
+    static void typeText(QWidget* field, const QString& text) {
+        for (const QChar c : text) {
+            if (c.unicode() < 0x80) {
+                QTest::keyClick(field, c.toLatin1());
+                continue;
+            }
+            QTest::sendKeyEvent(QTest::Press, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+
+    // Clicks a field and types `text` over what it holds; "\n" is the Enter key.
+    void typeInto(QWidget* field, const QString& text) {
+        guitest::click(field);
+        QTRY_COMPARE(QApplication::focusWidget(), field);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Delete);
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (i > 0) QTest::keyClick(field, Qt::Key_Return);
+            typeText(field, lines[i]);
+        }
+    }
+
+    QByteArray clipboardPayload() {
+        guitest::click(f()->bKopiraj);
+        const QString png = dir.filePath(QStringLiteral("clip.png"));
+        const QImage image = QGuiApplication::clipboard()->image();
+        if (image.isNull() || !image.save(png)) return {};
+        return decode(png);
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(dir.isValid());
+        rec = std::make_unique<platform::BoxRecorder>();
+        start(writeConf(QStringLiteral("nalog.conf"), kPresets));
+    }
+
+    void init() {
+        start(dir.filePath(QStringLiteral("nalog.conf")));
+        rec->boxes.clear();
+    }
+
+    void window() {
+        QCOMPARE(f()->caption(), QStringLiteral("Nalog za uplatu"));
+        QCOMPARE(f()->font().family(), QStringLiteral("Tahoma"));
+        QCOMPARE(f()->minimumSize(), f()->size());
+        QCOMPARE(f()->focusWidget(), f()->edUplatilac);
+        QStringList menu;
+        for (QAction* a : f()->Nalog1->actions()) menu << a->property("caption").toString();
+        QCOMPARE(menu, (QStringList{"Kopiraj kod", "Sačuvaj kod...", "Sačuvaj nalog kao PDF...",
+                                    "Štampaj nalog...", "Novi nalog"}));
+        QStringList buttons;
+        for (TButton* b : {f()->bKopiraj, f()->bSacuvajKod, f()->bPdf, f()->bStampaj, f()->bNovi})
+            buttons << b->text();
+        QCOMPARE(buttons, menu);
+        QCOMPARE(f()->edValuta->text(), QStringLiteral("RSD"));
+        QCOMPARE(f()->edModel->text(), QStringLiteral("97"));
+        QVERIFY(f()->edValuta->isReadOnly() && f()->edModel->isReadOnly());
+    }
+
+    void accessibleNames() {
+        const QList<QPair<QWidget*, QString>> fields = {
+            {f()->edUplatilac, "Uplatilac"},   {f()->edSvrha, "Svrha uplate"},
+            {f()->edPrimalac, "Primalac"},     {f()->edSifra, "Šifra plaćanja"},
+            {f()->edValuta, "Valuta"},         {f()->edIznos, "Iznos"},
+            {f()->edRacun, "Račun primaoca"},  {f()->edModel, "Model"},
+            {f()->edPoziv, "Poziv na broj"}};
+        for (const auto& [field, name] : fields)
+            QCOMPARE(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Name), name);
+    }
+
+    // Slips typed into the fields; the clipboard's picture decodes to the payload the
+    // command makes of the same slip, and its text is that payload.
+    void slips_data() {
+        QTest::addColumn<QStringList>("typed");  // field name, text, field name, text, ...
+        QTest::addColumn<QByteArray>("payload");
+        QTest::newRow("fine on the presets")
+            << QStringList{"edIznos", "5000", "edPoziv", "97-92-116312314"} << kKazna;
+        QTest::newRow("every field, lines, decimal point")
+            << QStringList{"edUplatilac", "MRĐO MAČKATOVIĆ\nŽUPSKA 13\nBEOGRAD 6",
+                           "edSvrha", "UPLATA PO RAČUNU ZA EL. ENERGIJU",
+                           "edPrimalac", "JP EPS BEOGRAD\nBALKANSKA 13",
+                           "edSifra", "189", "edIznos", "3596.13", "edRacun", "845-404849-87",
+                           "edPoziv", "97163220000111111111000"}
+            << QByteArray("K:PR|V:01|C:1|R:845000000040484987|N:JP EPS BEOGRAD\r\nBALKANSKA 13|"
+                          "I:RSD3596,13|P:MRĐO MAČKATOVIĆ\r\nŽUPSKA 13\r\nBEOGRAD 6|SF:189|"
+                          "S:UPLATA PO RAČUNU ZA EL. ENERGIJU|RO:97163220000111111111000");
+        QTest::newRow("account as 18 digits, comma, reference as the calculation shows it")
+            << QStringList{"edRacun", "840000074332484318", "edIznos", "1500,5", "edPoziv",
+                           "97-921234567890", "edSvrha", ""}
+            << QByteArray("K:PR|V:01|C:1|R:840000074332484318|N:BUDŽET REPUBLIKE SRBIJE|"
+                          "I:RSD1500,50|SF:253|RO:97921234567890");
+    }
+    void slips() {
+        QFETCH(QStringList, typed);
+        QFETCH(QByteArray, payload);
+        for (qsizetype i = 0; i + 1 < typed.size(); i += 2)
+            typeInto(f()->findChild<QWidget*>(typed[i]), typed[i + 1]);
+        QCOMPARE(f()->lblGreska->text(), QString());
+        QVERIFY(f()->imgKod->hasCode());
+        QCOMPARE(QByteArray::fromStdString(f()->payload()), payload);
+        guitest::click(f()->bKopiraj);
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        QCOMPARE(data->text().toUtf8(), payload);
+        const QImage image = qvariant_cast<QImage>(data->imageData());
+        // About 3 cm at 300 dpi, the quiet zone included.
+        QVERIFY2(qAbs(image.width() / 300.0 * 2.54 - 3.0) < 0.3, qPrintable(QString::number(image.width())));
+        QCOMPARE(qRound(image.dotsPerMeterX() * 0.0254), 300);
+        if (!haveTool("zbarimg")) QSKIP("zbarimg is not on this system");
+        QCOMPARE(clipboardPayload(), payload);
+    }
+
+    // A wrong or missing field: no code, nothing to copy, and one line naming the field.
+    void wrongField_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("account check") << "edRacun" << "840-743324843-19"
+                                       << "Račun primaoca: kontrolni broj računa nije ispravan";
+        QTest::newRow("no amount") << "edIznos" << "" << "Iznos: polje nije popunjeno";
+        QTest::newRow("thousands") << "edIznos" << "5.000,00"
+                                   << "Iznos: iznos se piše ciframa, sa decimalnim zarezom ili "
+                                      "tačkom i najviše dve decimale";
+        QTest::newRow("reference check") << "edPoziv" << "97-93-116312314"
+                                         << "Poziv na broj: kontrolni broj poziva na broj nije ispravan";
+        QTest::newRow("payer's fourth line") << "edUplatilac" << "A\nB\nC\nD"
+                                             << "Uplatilac: najviše 3 reda";
+        QTest::newRow("purpose too long, not cut")
+            << "edSvrha" << QString(36, QLatin1Char('A')) << "Svrha uplate: tekst je duži od 35 znakova";
+        QTest::newRow("payment code") << "edSifra" << "353"
+                                      << "Šifra plaćanja: šifra plaćanja ima 3 cifre, prva je 1 "
+                                         "(gotovina) ili 2 (bezgotovinsko)";
+    }
+    void wrongField() {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        typeInto(f()->edIznos, QStringLiteral("5000"));
+        QVERIFY(f()->imgKod->hasCode());
+        auto* w = f()->findChild<QWidget*>(field);
+        typeInto(w, text);
+        QCOMPARE(f()->lblGreska->text(), message);
+        QVERIFY(!f()->imgKod->hasCode());
+        QVERIFY(f()->payload().empty());
+        QVERIFY(!f()->bKopiraj->isEnabled() && !f()->bPdf->isEnabled() && !f()->bStampaj->isEnabled());
+        QVERIFY(!f()->miKopiraj->action()->isEnabled());
+        // The line fits the window: nothing of it is cut off.
+        QVERIFY(f()->lblGreska->sizeHint().width() <= f()->lblGreska->width());
+    }
+
+    void savedPdfAndCode() {
+        typeInto(f()->edIznos, QStringLiteral("5000"));
+        typeInto(f()->edPoziv, QStringLiteral("97-92-116312314"));
+        nalog::DialogAnswers answers;
+        const QString pdf = dir.filePath(QStringLiteral("nalog.pdf"));
+        const QString png = dir.filePath(QStringLiteral("kod"));
+        const QString svg = dir.filePath(QStringLiteral("kod.svg"));
+        QStringList names{pdf, png, svg};
+        answers.saveFileName = [&](const QString&, const QString&) { return names.takeFirst(); };
+        guitest::click(f()->bPdf);
+        guitest::click(f()->bSacuvajKod);
+        QVERIFY(guitest::chooseMenuItem(f()->Nalog1, f()->miSacuvajKod));
+        QCOMPARE(answers.asked, (QStringList{"Sačuvaj nalog kao PDF", "Sačuvaj kod", "Sačuvaj kod"}));
+        QVERIFY(rec->boxes.isEmpty());
+        QVERIFY(QFile::exists(png + QStringLiteral(".png")));
+        QVERIFY(QFile(svg).open(QIODevice::ReadOnly));
+        if (!haveTool("zbarimg") || !haveTool("pdftoppm")) QSKIP("zbarimg or poppler-utils missing");
+        QCOMPARE(decode(png + QStringLiteral(".png")), kKazna);
+        QCOMPARE(decodePdf(pdf), kKazna);
+        const QString text = QString::fromUtf8(
+            run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}));
+        for (const char* shown : {"NALOG ZA UPLATU", "uplatilac", "svrha uplate", "primalac",
+                                  "šifra plaćanja", "valuta", "iznos", "račun primaoca", "model",
+                                  "poziv na broj", "BUDŽET REPUBLIKE SRBIJE",
+                                  "UPLATA PO PREKRŠAJNOM NALOGU", "253", "RSD", "5000,00",
+                                  "840-743324843-18", "97", "92-116312314"})
+            QVERIFY2(text.contains(QString::fromUtf8(shown)), shown);
+        QVERIFY(!text.contains(QStringLiteral("97-92")));
+        for (const char* shown : {"97"})
+            QVERIFY2(text.contains(QString::fromUtf8(shown)), shown);
+        // The page is the slip: 210 × 99 mm (595 × 281 points).
+        const QString info = QString::fromUtf8(run(QStringLiteral("pdfinfo"), {pdf}));
+        QVERIFY2(info.contains(QStringLiteral("595 x 281 pts")), qPrintable(info));
+    }
+
+    // The longest texts a slip takes are printed whole: the type is made smaller, the
+    // text never cut.
+    void longestTextsWholeInPdf() {
+        const QString payee = QStringLiteral("PREKRŠAJNI SUD U KALNORU, ODELJENJE U DUNU I "
+                                             "SAROVIKU\nTRG 1\nKALNOR 260");
+        QCOMPARE(payee.size(), 70);
+        const QString purpose = QStringLiteral("NOVČANA KAZNA PO PRESUDI PR 12345/24");
+        typeInto(f()->edPrimalac, payee);
+        typeInto(f()->edSvrha, purpose.left(35));
+        typeInto(f()->edIznos, QStringLiteral("999999999999"));
+        QCOMPARE(f()->lblGreska->text(), QString());
+        nalog::DialogAnswers answers;
+        const QString pdf = dir.filePath(QStringLiteral("dugo.pdf"));
+        answers.saveFileName = [&](const QString&, const QString&) { return pdf; };
+        guitest::click(f()->bPdf);
+        if (!haveTool("pdftotext")) QSKIP("poppler-utils missing");
+        const QString text = QString::fromUtf8(
+            run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")}));
+        QStringList shown = payee.split(QLatin1Char('\n'));
+        shown << purpose.left(35) << QStringLiteral("999999999999,00");
+        for (const QString& line : shown)
+            QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral(" in ") + text));
+    }
+
+    void printedToPdfPrinter() {
+        typeInto(f()->edIznos, QStringLiteral("5000"));
+        typeInto(f()->edPoziv, QStringLiteral("97-92-116312314"));
+        nalog::DialogAnswers answers;
+        const QString pdf = dir.filePath(QStringLiteral("stampa.pdf"));
+        answers.print = [&](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return true;
+        };
+        QVERIFY(guitest::chooseMenuItem(f()->Nalog1, f()->miStampaj));
+        QCOMPARE(answers.asked, QStringList{"Štampa"});
+        QVERIFY(rec->boxes.isEmpty());
+        QVERIFY(QFile::exists(pdf));
+        if (!haveTool("zbarimg") || !haveTool("pdftoppm")) QSKIP("zbarimg or poppler-utils missing");
+        QCOMPARE(decodePdf(pdf), kKazna);
+    }
+
+    // A write that fails says so and loses nothing typed; a cancelled dialog writes nothing.
+    void failedWrites() {
+        typeInto(f()->edUplatilac, QStringLiteral("PERA PERIĆ"));
+        typeInto(f()->edIznos, QStringLiteral("5000"));
+        nalog::DialogAnswers answers;
+        const QString nowhere = dir.filePath(QStringLiteral("nema/nalog.pdf"));
+        answers.saveFileName = [&](const QString&, const QString&) { return nowhere; };
+        guitest::click(f()->bPdf);
+        guitest::click(f()->bSacuvajKod);
+        answers.print = [](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(QDir::rootPath() + QStringLiteral("nema/ovde/x.pdf"));
+            return true;
+        };
+        guitest::click(f()->bStampaj);
+        QCOMPARE(rec->boxes.size(), 3);
+        QVERIFY(rec->boxes[0].text.startsWith(QStringLiteral("Nalog nije sačuvan u ")));
+        QVERIFY(rec->boxes[1].text.startsWith(QStringLiteral("Kod nije sačuvan u ")));
+        QVERIFY(rec->boxes[2].text.startsWith(QStringLiteral("Nalog nije odštampan")));
+        for (const auto& box : rec->boxes) QCOMPARE(box.kind, platform::BoxKind::Error);
+        QCOMPARE(f()->edUplatilac->toPlainText(), QStringLiteral("PERA PERIĆ"));
+        QCOMPARE(f()->edIznos->text(), QStringLiteral("5000"));
+        QVERIFY(f()->imgKod->hasCode());
+
+        rec->boxes.clear();
+        answers.saveFileName = [](const QString&, const QString&) { return QString(); };
+        answers.print = [](QPrinter&) { return false; };
+        guitest::click(f()->bPdf);
+        guitest::click(f()->bStampaj);
+        QVERIFY(rec->boxes.isEmpty());
+    }
+
+    // "Novi nalog" empties the slip's own fields; the court's stay.
+    void newSlip() {
+        typeInto(f()->edUplatilac, QStringLiteral("PERA PERIĆ"));
+        typeInto(f()->edIznos, QStringLiteral("5000"));
+        typeInto(f()->edPoziv, QStringLiteral("97-92-116312314"));
+        typeInto(f()->edSvrha, QStringLiteral("KAZNA"));
+        QVERIFY(guitest::chooseMenuItem(f()->Nalog1, f()->miNovi));
+        QCOMPARE(f()->edUplatilac->toPlainText(), QString());
+        QCOMPARE(f()->edIznos->text(), QString());
+        QCOMPARE(f()->edPoziv->text(), QString());
+        QCOMPARE(f()->edSvrha->text(), QStringLiteral("KAZNA"));
+        QCOMPARE(f()->edPrimalac->toPlainText(), QStringLiteral("BUDŽET REPUBLIKE SRBIJE"));
+        QCOMPARE(f()->edRacun->text(), QStringLiteral("840-743324843-18"));
+        QCOMPARE(f()->lblGreska->text(), QStringLiteral("Iznos: polje nije popunjeno"));
+        QCOMPARE(QApplication::focusWidget(), f()->edUplatilac);
+    }
+
+    void presets() {
+        QCOMPARE(f()->edPrimalac->toPlainText(), QStringLiteral("BUDŽET REPUBLIKE SRBIJE"));
+        QCOMPARE(f()->edRacun->text(), QStringLiteral("840-743324843-18"));
+        QCOMPARE(f()->edSifra->text(), QStringLiteral("253"));
+        QCOMPARE(f()->edSvrha->text(), QStringLiteral("UPLATA PO PREKRŠAJNOM NALOGU"));
+        QVERIFY(f()->lblPostavke->isHidden());
+
+        // A payee of two lines; no file at all leaves the fields empty but the code.
+        start(writeConf(QStringLiteral("dva.conf"), "primalac=SUD | KALNOR\n"));
+        QCOMPARE(f()->edPrimalac->toPlainText(), QStringLiteral("SUD\nKALNOR"));
+        start(dir.filePath(QStringLiteral("nema.conf")));
+        QCOMPARE(f()->edPrimalac->toPlainText(), QString());
+        QCOMPARE(f()->edRacun->text(), QString());
+        QCOMPARE(f()->edSifra->text(), QStringLiteral("253"));
+        QVERIFY(f()->lblPostavke->isHidden());
+    }
+
+    // A preset failing its rule is not used and the window says why, in full.
+    void brokenPresets() {
+        start(writeConf(QStringLiteral("lose.conf"),
+                        "primalac=BUDŽET|A|B|C\nracun=840-743324843-19\nsifra=253\n"
+                        "svrha=KAZNA\nracunn=1\n"));
+        QCOMPARE(f()->edRacun->text(), QString());
+        QCOMPARE(f()->edPrimalac->toPlainText(), QString());
+        QCOMPARE(f()->edSifra->text(), QStringLiteral("253"));
+        QCOMPARE(f()->edSvrha->text(), QStringLiteral("KAZNA"));
+        QVERIFY(f()->lblPostavke->isVisible());
+        const QString text = f()->lblPostavke->text();
+        QVERIFY2(text.contains(QStringLiteral(
+                     "Podešeno polje „Račun primaoca“ (lose.conf) nije upotrebljeno: kontrolni "
+                     "broj računa nije ispravan.")),
+                 qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("„Primalac“")));
+        QVERIFY(text.contains(QStringLiteral("lose.conf, red 5: „racunn“ nije podešavanje naloga")));
+        QVERIFY(f()->lblPostavke->geometry().bottom() < f()->client()->height());
+        QVERIFY(f()->lblPostavke->heightForWidth(f()->lblPostavke->width()) <=
+                f()->lblPostavke->height());
+    }
+};
+
+KB_GUI_TEST_MAIN(TestNalog)
+#include "tst_nalog.moc"
