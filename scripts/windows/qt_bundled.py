@@ -27,7 +27,6 @@ QT_BUNDLED = {
 }
 QT_NOT_SHIPPED = {
     "extra-cmake-modules": "build system only", "kwin": "build system only",
-    "VulkanMemoryAllocator": "Vulkan is off", "vulkan-xml-spec": "Vulkan is off",
     "android-native-style": "Android only", "android-gradle-wrapper": "Android only",
     "forkfd": "Unix only", "pixman": "ARM NEON only", "libpsl": "Qt Network is off",
     "psl": "Qt Network is off", "vera_font": "WebAssembly only", "dejayvu": "WebAssembly only",
@@ -36,6 +35,10 @@ QT_NOT_SHIPPED = {
     "opengl-headers": "OpenGL is off", "opengl-es2-headers": "OpenGL is off",
     "valgrind": "Qt Test (not shipped)", "cycle": "Qt Test (not shipped)",
     "linuxperf": "Qt Test (not shipped)", "catch2": "Qt's own tests",
+}
+# Whole folders of Qt's source not built into anything shipped.
+QT_NOT_SHIPPED_DIRS = {
+    "src/gui/vulkan": "Vulkan is off", "src/3rdparty/VulkanMemoryAllocator": "Vulkan is off",
 }
 # Qt's licence names that are not SPDX identifiers.
 SPDX = {
@@ -59,7 +62,7 @@ def qt_bundled(attribution, files):
     result, undecided = [], []
     for directory, e in entries(attribution):
         ident = e["Id"]
-        if ident in QT_NOT_SHIPPED:
+        if ident in QT_NOT_SHIPPED or directory in QT_NOT_SHIPPED_DIRS:
             continue
         if ident not in QT_BUNDLED:
             undecided.append(f"{ident} ({directory})")
