@@ -1,17 +1,15 @@
 #include "nalog/startup.h"
 
-#include <QIcon>
+#include "resources/resources.h"
 
 #include "nalog/uNalog.h"
 
 namespace nalog {
 
 void startUp() {
-    // The slip program's own icon (resources/make-nalog-icon.sh), as its menu entry has it.
-    QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128})
-        icon.addFile(QStringLiteral(":/nalog/icon-%1.png").arg(size), QSize(size, size));
-    QApplication::setWindowIcon(icon);
+    // The slip program's own icon (resources/make-nalog-icon.sh), as its menu entry has it,
+    // from stored pixels: nothing to decode before the window is up.
+    QApplication::setWindowIcon(resources::slipWindowIcon());
     // The installed menu entry's name (without ".desktop").
     QGuiApplication::setDesktopFileName(QStringLiteral("rs.sud.kalnor.KontrolniBrojNalog"));
     Application->MainFormOnTaskBar = true;

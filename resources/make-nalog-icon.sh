@@ -37,9 +37,11 @@ convert -size 256x256 xc:none \
   -draw 'roundrectangle 28,122 112,134 4,4' \
   -fill '#c0392b' -draw 'roundrectangle 28,160 88,172 4,4' \
   \( "$work/code.png" -filter point -resize 116x116 \) -geometry +122+70 -composite \
-  -strip "$out/icon-256.png"
+  -depth 8 -strip -define png:exclude-chunks=date,time "PNG32:$out/icon-256.png"
 for size in 16 24 32 48 64 128; do
-  convert "$out/icon-256.png" -filter Lanczos -resize "${size}x${size}" -strip "$out/icon-$size.png"
+  convert "$out/icon-256.png" -filter Lanczos -resize "${size}x${size}" -depth 8 -strip \
+    -define png:exclude-chunks=date,time "PNG32:$out/icon-$size.png"
 done
 convert "$out"/icon-{16,24,32,48,64,128,256}.png -strip "ICO:$here/KontrolniBrojNalog.ico"
 echo "wrote $out and $here/KontrolniBrojNalog.ico"
+bash "$here/make-pixels.sh"

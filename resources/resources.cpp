@@ -48,18 +48,24 @@ QIcon applicationIcon() {
     return QIcon(QStringLiteral(":/kb/KontrolniBroj.ico"));
 }
 
+// The square sizes 16 to 128 of an icon stored as bare pixels under `folder`.
+QIcon storedIcon(const QString& folder) {
+    QIcon icon;
+    for (const int side : {16, 24, 32, 48, 64, 128}) {
+        const QImage pixels = storedPixels(folder + QStringLiteral("/icon-%1.rgba").arg(side), side, side);
+        if (!pixels.isNull()) icon.addPixmap(QPixmap::fromImage(pixels));
+    }
+    return icon;
+}
+
 QIcon windowIcon() {
 #ifdef Q_OS_WIN
     return applicationIcon();
 #else
-    QIcon icon;
-    for (const int side : {16, 24, 32, 48, 64, 128}) {
-        const QImage pixels =
-            storedPixels(QStringLiteral(":/kb/icons/icon-%1.rgba").arg(side), side, side);
-        if (!pixels.isNull()) icon.addPixmap(QPixmap::fromImage(pixels));
-    }
-    return icon;
+    return storedIcon(QStringLiteral(":/kb/icons"));
 #endif
 }
+
+QIcon slipWindowIcon() { return storedIcon(QStringLiteral(":/kb/icons/nalog")); }
 
 }  // namespace resources

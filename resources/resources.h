@@ -25,4 +25,8 @@ QIcon applicationIcon();
 // neither an image-format plug-in nor decoding.
 QIcon windowIcon();
 
+// The icon of the slip program's window (a payment slip with its code), the same
+// square sizes from stored pixels, on every system.
+QIcon slipWindowIcon();
+
 }  // namespace resources

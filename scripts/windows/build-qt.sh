@@ -52,6 +52,14 @@ features=(
   -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_doubleconversion=OFF
   -DFEATURE_system_libb2=OFF
 )
+# The same bytes from every build of this recipe: no link time in the DLLs' headers
+# and export tables, no build folder in their strings (file names of messages).
+reproducible=(
+  -DCMAKE_SHARED_LINKER_FLAGS=-Wl,--no-insert-timestamp
+  -DCMAKE_MODULE_LINKER_FLAGS=-Wl,--no-insert-timestamp
+  "-DCMAKE_C_FLAGS=-ffile-prefix-map=$src=qt6-base -ffile-prefix-map=$build=qt-build"
+  "-DCMAKE_CXX_FLAGS=-ffile-prefix-map=$src=qt6-base -ffile-prefix-map=$build=qt-build"
+)
 cmake -S "$src" -B "$build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
   -DCMAKE_BUILD_TYPE=Release \
@@ -61,6 +69,7 @@ cmake -S "$src" -B "$build" -G Ninja \
   -DBUILD_SHARED_LIBS=ON \
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
   -DQT_BUILD_TOOLS_WHEN_CROSSCOMPILING=OFF \
+  "${reproducible[@]}" \
   "${features[@]}" >&2
 cmake --build "$build" >&2
 cmake --install "$build" >&2

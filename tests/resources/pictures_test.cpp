@@ -81,24 +81,35 @@ TEST_F(Pictures, IconHasEightSquareSizes) {
 }
 
 // The stored pixels are the PNGs' own: the emblem decoded from emblem.png, and each
-// size of the window icon from the desktop's icon-N.png (make-pixels.sh).
+// size of the window icons from the desktop's icon-N.png (make-pixels.sh).
 TEST_F(Pictures, StoredPixelsAreThoseOfTheirPngs) {
     const QImage png = QImage(QStringLiteral(":/kb/emblem.png")).convertToFormat(QImage::Format_RGBA8888);
     EXPECT_EQ(resources::emblem().convertToFormat(QImage::Format_RGBA8888), png);
 #ifndef Q_OS_WIN
-    const QIcon icon = resources::windowIcon();
-    std::vector<int> sides;
-    for (const QSize size : icon.availableSizes()) sides.push_back(size.width());
-    std::sort(sides.begin(), sides.end());
-    EXPECT_EQ(sides, (std::vector<int>{16, 24, 32, 48, 64, 128}));
-    for (int side : sides) {
-        const QImage expected = QImage(QStringLiteral(KB_ICONS_DIR "/icon-%1.png").arg(side))
-                                    .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        ASSERT_FALSE(expected.isNull()) << side;
-        EXPECT_EQ(icon.pixmap(QSize(side, side)).toImage().convertToFormat(
-                      QImage::Format_ARGB32_Premultiplied),
-                  expected)
-            << side;
+    // (On Windows the window icon is the .ico's; the stored pixels are the same bytes there.)
+    struct Stored {
+        const char* name;
+        QIcon icon;
+        QString pngs;
+    };
+    const Stored icons[] = {
+        {"window", resources::windowIcon(), QStringLiteral(KB_ICONS_DIR)},
+        {"slip window", resources::slipWindowIcon(), QStringLiteral(KB_ICONS_DIR "/nalog")},
+    };
+    for (const Stored& stored : icons) {
+        std::vector<int> sides;
+        for (const QSize size : stored.icon.availableSizes()) sides.push_back(size.width());
+        std::sort(sides.begin(), sides.end());
+        EXPECT_EQ(sides, (std::vector<int>{16, 24, 32, 48, 64, 128})) << stored.name;
+        for (int side : sides) {
+            const QImage expected = QImage(stored.pngs + QStringLiteral("/icon-%1.png").arg(side))
+                                        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            ASSERT_FALSE(expected.isNull()) << stored.name << side;
+            EXPECT_EQ(stored.icon.pixmap(QSize(side, side)).toImage().convertToFormat(
+                          QImage::Format_ARGB32_Premultiplied),
+                      expected)
+                << stored.name << side;
+        }
     }
 #endif
 }
