@@ -5,7 +5,10 @@
 # mapped. Prints the medians and their ratio. Run by hand, not by CTest; the Windows
 # build must be there (scripts/build-windows.sh), and the Linux one for the watcher.
 #
-#   bench/startup-wine.sh [RUNS]      (default 15; at least 11)
+#   bench/startup-wine.sh [RUNS] [PROGRAM]    (default 15, at least 11; KontrolniBroj.exe)
+#
+# PROGRAM is a program of the installed folder: KontrolniBrojNalog.exe measures the
+# slip window (with no presets: an empty configuration file named for it).
 #
 # No window manager runs: a window manager reparents the windows it frames, and the
 # watcher sees the map of top-level windows only. Memory is not compared: what Wine
@@ -14,15 +17,17 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/.." && pwd)
 runs=${1:-15}
+program=${2:-KontrolniBroj.exe}
 [ "$runs" -ge 11 ] || { echo "startup-wine.sh: at least 11 runs each" >&2; exit 2; }
 watch=$root/build/bench/startup_watch
 installed=$root/build-windows/install
-for f in "$watch" "$installed/KontrolniBroj.exe"; do
+for f in "$watch" "$installed/$program"; do
   [ -e "$f" ] || { echo "startup-wine.sh: $f is not built" >&2; exit 2; }
 done
 cache=${KB_CACHE:-/var/cache/kontrolni-broj}
-qt=$(ls -d "$cache"/qt-*-mingw64-*/ 2>/dev/null | head -1)
-[ -n "$qt" ] || { echo "startup-wine.sh: no Qt for Windows in $cache" >&2; exit 2; }
+# The Qt the Windows build was made with.
+qt=$(sed -n 's/^KB_QT_PREFIX:PATH=//p' "$root/build-windows/CMakeCache.txt" 2>/dev/null)
+[ -d "$qt/include" ] || { echo "startup-wine.sh: no Qt for Windows in build-windows" >&2; exit 2; }
 
 work=$(mktemp -d)
 xvfb=""
@@ -57,13 +62,15 @@ wineboot </dev/null >/dev/null 2>&1
 
 cd "$work/app"
 measure() { "$watch" 300 wine "$1" >>"$2" 2>>"$work/errors" || { cat "$work/errors" >&2; exit 1; }; }
-measure KontrolniBroj.exe "$work/warm"
+: >"$work/empty.conf"
+export KB_NALOG_CONF=$work/empty.conf
+measure "$program" "$work/warm"
 measure floor_window.exe "$work/warm"
 for i in $(seq "$runs"); do
   if [ $((i % 2)) -eq 1 ]; then
-    measure KontrolniBroj.exe "$work/program"; measure floor_window.exe "$work/floor"
+    measure "$program" "$work/program"; measure floor_window.exe "$work/floor"
   else
-    measure floor_window.exe "$work/floor"; measure KontrolniBroj.exe "$work/program"
+    measure floor_window.exe "$work/floor"; measure "$program" "$work/program"
   fi
 done
 
