@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/fonts.h"
+
 namespace nalog {
 namespace {
 
@@ -30,6 +32,7 @@ private:
 };
 
 QFont slova(const Mere& m, qreal visinaMm, bool podebljano = false) {
+    if (podebljano) platform::ensureTahomaBold();
     QFont f(QStringLiteral("Tahoma"));
     f.setPixelSize(std::max(1, static_cast<int>(std::lround(m.mm(visinaMm)))));
     f.setBold(podebljano);

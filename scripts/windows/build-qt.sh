@@ -53,8 +53,11 @@ features=(
   -DFEATURE_system_libb2=OFF
 )
 # The same bytes from every build of this recipe: no link time in the DLLs' headers
-# and export tables, no build folder in their strings (file names of messages).
+# and export tables, no build folder in their strings (file names of messages), and
+# no build time in Qt Core's compressed MIME database: CMake's own gzip writes the
+# current time into its header, Qt's Perl script writes none.
 reproducible=(
+  -DQT_AVOID_CMAKE_ARCHIVING_API=ON
   -DCMAKE_SHARED_LINKER_FLAGS=-Wl,--no-insert-timestamp
   -DCMAKE_MODULE_LINKER_FLAGS=-Wl,--no-insert-timestamp
   "-DCMAKE_C_FLAGS=-ffile-prefix-map=$src=qt6-base -ffile-prefix-map=$build=qt-build"
