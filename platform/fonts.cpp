@@ -121,7 +121,8 @@ TahomaSource ensureTahoma(const QStringList& folders) {
 void ensureTahomaBold() {
     if (registeredFrom.isEmpty() || boldLookedFor) return;
     boldLookedFor = true;
-    QFontDatabase::addApplicationFont(QDir(registeredFrom).filePath(QStringLiteral("tahomabd.ttf")));
+    QFontDatabase::addApplicationFont(
+        QDir(registeredFrom).filePath(QStringLiteral("tahomabd.ttf")));
 }
 
 QString missingTahomaText() {
