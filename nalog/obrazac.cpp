@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/fonts.h"
-
 namespace nalog {
 namespace {
 
@@ -32,7 +30,6 @@ private:
 };
 
 QFont slova(const Mere& m, qreal visinaMm, bool podebljano = false) {
-    if (podebljano) platform::ensureTahomaBold();
     QFont f(QStringLiteral("Tahoma"));
     f.setPixelSize(std::max(1, static_cast<int>(std::lround(m.mm(visinaMm)))));
     f.setBold(podebljano);

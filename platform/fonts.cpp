@@ -94,35 +94,20 @@ namespace {
 // but keeps only the faces whose file the registry's list of fonts names, and a font
 // copied into the fonts folder by hand (as into a Wine prefix) is not in that list.
 bool drawable(const QString& family) { return !QFontDatabase::styles(family).isEmpty(); }
-
-// The folder the regular face was registered from (empty: none was), and whether the
-// bold face has been looked for there.
-QString registeredFrom;
-bool boldLookedFor = false;
 }  // namespace
 
 TahomaSource ensureTahoma(const QStringList& folders) {
     if (drawable(QStringLiteral("Tahoma"))) return TahomaSource::System;
     for (const QString& folder : folders) {
         const QDir dir(folder);
-        // The regular face is the one the windows need; the bold one is registered
-        // when something is first drawn in it.
+        // The regular face is the one the windows need; the bold one comes along when
+        // it is there.
         if (QFontDatabase::addApplicationFont(dir.filePath(QStringLiteral("tahoma.ttf"))) < 0)
             continue;
-        if (drawable(QStringLiteral("Tahoma"))) {
-            registeredFrom = folder;
-            boldLookedFor = false;
-            return TahomaSource::Folder;
-        }
+        QFontDatabase::addApplicationFont(dir.filePath(QStringLiteral("tahomabd.ttf")));
+        if (drawable(QStringLiteral("Tahoma"))) return TahomaSource::Folder;
     }
     return TahomaSource::Missing;
-}
-
-void ensureTahomaBold() {
-    if (registeredFrom.isEmpty() || boldLookedFor) return;
-    boldLookedFor = true;
-    QFontDatabase::addApplicationFont(
-        QDir(registeredFrom).filePath(QStringLiteral("tahomabd.ttf")));
 }
 
 QString missingTahomaText() {

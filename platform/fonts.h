@@ -19,18 +19,12 @@ enum class TahomaSource {
 // Windows, Wine's metric-compatible Tahoma (fonts-wine) elsewhere.
 QStringList tahomaFolders();
 // Makes sure a font family "Tahoma" is there: when the font database has none, it
-// registers the first tahoma.ttf of `folders` that is a usable font (its regular face
-// only; see ensureTahomaBold). Called by the
+// registers the first tahoma.ttf of `folders` that is a usable font. Called by the
 // application object.
 TahomaSource ensureTahoma(const QStringList& folders = tahomaFolders());
 // What the clerk is told at start-up when no Tahoma was found: what is missing, what
 // it means for the windows and what brings it back.
 QString missingTahomaText();
-// Tahoma's bold face, for what is drawn in bold (the payment slip's printed heading):
-// when ensureTahoma registered the regular face from a folder, registers tahomabd.ttf
-// of the same folder, once. The windows draw nothing in bold Tahoma, so their start
-// does not wait for it.
-void ensureTahomaBold();
 QFont makeFont(const QString& family, int height);
 // Tahoma, height -11: the windows' font.
 QFont windowFont();
