@@ -2,12 +2,12 @@
 # Writes the pictures the program uses at start-up as bare pixels, so that showing
 # them needs no decoding: emblem.rgba from emblem.png, and icons/icon-N.rgba from
 # icons/icon-N.png for the window icon's sizes, and icons/nalog/icon-N.rgba for the
-# slip window's. Each file holds the picture's rows
-# top to bottom, four bytes a pixel in the order red, green, blue, alpha (not
-# premultiplied), with no header: the program knows the sizes.
+# slip window's. Each file holds the picture's rows top to bottom, four bytes a pixel
+# in the order red, green, blue, alpha (not premultiplied), with no header: the
+# program knows the sizes.
 #
-# Run by make-emblem.sh, make-icon.sh and make-nalog-icon.sh; by hand after changing a PNG, and commit
-# the results. Needs ImageMagick.
+# Run by make-emblem.sh, make-icon.sh and make-nalog-icon.sh; by hand after changing a
+# PNG, and commit the results. Needs ImageMagick.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 convert=/usr/bin/convert

@@ -31,6 +31,17 @@ QImage storedPixels(const QString& path, int width, int height) {
     return QImage(stored.data(), width, height, width * 4, QImage::Format_RGBA8888);
 }
 
+// The square sizes 16 to 128 of an icon stored as bare pixels under `folder`.
+QIcon storedIcon(const QString& folder) {
+    QIcon icon;
+    for (const int side : {16, 24, 32, 48, 64, 128}) {
+        const QImage pixels =
+            storedPixels(folder + QStringLiteral("/icon-%1.rgba").arg(side), side, side);
+        if (!pixels.isNull()) icon.addPixmap(QPixmap::fromImage(pixels));
+    }
+    return icon;
+}
+
 }  // namespace
 
 QImage emblem() { return storedPixels(QStringLiteral(":/kb/emblem.rgba"), 221, 324); }
@@ -46,16 +57,6 @@ QIcon applicationIcon() {
     registerPictures();
     // The .ico file holds all eight sizes; the icon engine reads every one.
     return QIcon(QStringLiteral(":/kb/KontrolniBroj.ico"));
-}
-
-// The square sizes 16 to 128 of an icon stored as bare pixels under `folder`.
-QIcon storedIcon(const QString& folder) {
-    QIcon icon;
-    for (const int side : {16, 24, 32, 48, 64, 128}) {
-        const QImage pixels = storedPixels(folder + QStringLiteral("/icon-%1.rgba").arg(side), side, side);
-        if (!pixels.isNull()) icon.addPixmap(QPixmap::fromImage(pixels));
-    }
-    return icon;
 }
 
 QIcon windowIcon() {

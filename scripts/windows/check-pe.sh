@@ -36,7 +36,8 @@ problems=()
 count=0
 while IFS= read -r -d '' file; do
   name=${file#"$folder"/}
-  headers=$($objdump -p "$file")
+  # (In UTC: objdump shows the header's time in the local zone, and 0 must read as 0.)
+  headers=$(TZ=UTC $objdump -p "$file")
   for flag in DYNAMIC_BASE HIGH_ENTROPY_VA NX_COMPAT; do
     grep -qw "$flag" <<<"$headers" || problems+=("$name: no $flag")
   done
