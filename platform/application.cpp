@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "platform/environment.h"
 #include "platform/fonts.h"
+#include "platform/fontsetup.h"
 
 TApplication* Application = nullptr;
 
@@ -13,6 +14,7 @@ namespace {
 // The surroundings are set before QApplication starts looking at them.
 int& withEnvironmentPrepared(int& argc) {
     platform::prepareEnvironment();
+    platform::beginLoadingFontConfiguration();
     // The main menu is always drawn in the window (TMainMenu), never handed to a
     // desktop's global menu: without this, every menu bar made would first ask the
     // session bus whether such a menu service runs.
@@ -31,6 +33,7 @@ TApplication::TApplication(int& argc, char** argv)
 }
 
 TApplication::~TApplication() {
+    platform::finishLoadingFontConfiguration();
     DestroyForms();
     if (Application == this) {
         Application = nullptr;
@@ -39,6 +42,7 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize(const QStringList& fontFolders) {
+    platform::finishLoadingFontConfiguration();
     fontMissing_ = platform::ensureTahoma(fontFolders) == platform::TahomaSource::Missing;
 }
 

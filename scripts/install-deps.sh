@@ -20,7 +20,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev
   libgtest-dev libbenchmark-dev
   libcli11-dev help2man
-  libqrencode-dev libpng-dev zbar-tools poppler-utils
+  libqrencode-dev libpng-dev zbar-tools poppler-utils libfontconfig-dev
   fonts-wine
   xvfb xauth x11-utils imagemagick openbox
   clang libclang-rt-dev clang-format strace xdotool dbus-daemon
