@@ -16,6 +16,9 @@ namespace platform {
 
 namespace {
 
+// The windows' font is Tahoma of height -11: 11 pixels to the em.
+constexpr int kWindowPixels = 11;
+
 // Ascent and descent of the character cell per pixel of em size.
 struct CellRatios {
     double ascent;
@@ -132,6 +135,9 @@ QFont makeFont(const QString& family, int height) {
     if (height < 0) {
         font.setPixelSize(-height);
     } else if (height > 0) {
+        // The cell's ratio is read through the face at the windows' size, whose engine
+        // is loaded first anyway, rather than through one at no size of the program's.
+        font.setPixelSize(kWindowPixels);
         const int pixels = static_cast<int>(std::lround(height / cellRatio(font)));
         font.setPixelSize(pixels > 0 ? pixels : 1);
     }
@@ -150,7 +156,7 @@ QMargins cellMargins(const QFont& font) {
     return QMargins(0, top, 0, bottom);
 }
 
-QFont windowFont() { return makeFont(QStringLiteral("Tahoma"), -11); }
+QFont windowFont() { return makeFont(QStringLiteral("Tahoma"), -kWindowPixels); }
 QFont fieldFont() { return makeFont(QStringLiteral("Tahoma"), 25); }
 
 }  // namespace platform

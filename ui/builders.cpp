@@ -12,6 +12,16 @@ TcxLabel* label(QWidget* parent, const QString& name, const QString& caption, in
     return l;
 }
 
+TcxLabel* label(QWidget* parent, const QString& name, const QString& caption, int left, int top,
+                const QFont& font) {
+    // The caption comes after the font, so that it is laid out once, in its own font.
+    auto* l = new TcxLabel(parent, name);
+    l->setFont(font);
+    l->setCaption(caption);
+    l->move(left, top);
+    return l;
+}
+
 TLabel* plainLabel(QWidget* parent, const QString& name, const QString& caption, QRect place) {
     auto* l = new TLabel(parent, name, caption);
     l->setGeometry(place.left(), place.top(), std::max(place.width(), l->sizeHint().width()),

@@ -15,6 +15,8 @@ namespace ui {
 
 // A label that sizes itself to its caption, its top left corner at (left, top).
 TcxLabel* label(QWidget* parent, const QString& name, const QString& caption, int left, int top);
+TcxLabel* label(QWidget* parent, const QString& name, const QString& caption, int left, int top,
+                const QFont& font);
 // A plain label of the designed size; where this system's Tahoma sets the caption a
 // few pixels wider than the designer's did, the label widens rather than cut it off.
 TLabel* plainLabel(QWidget* parent, const QString& name, const QString& caption, QRect place);

@@ -51,12 +51,11 @@ void TfrmGlavni::createControls() {
         "Beli dvoglavi orao na crvenom štitu, pod krunom; na grudima orla mali štit sa "
         "krstom i četiri ocila"));
 
-    cxLabel2 =
-        ui::label(area, QStringLiteral("cxLabel2"), QStringLiteral("Republika Srbija"), 207, 31);
-    cxLabel2->setFont(platform::fieldFont());
-    cxLabel1 = ui::label(area, QStringLiteral("cxLabel1"),
-                         QStringLiteral("Prekršajni sud u Kalnoru"), 207, 61);
-    cxLabel1->setFont(platform::fieldFont());
+    cxLabel2 = ui::label(area, QStringLiteral("cxLabel2"), QStringLiteral("Republika Srbija"), 207,
+                         31, platform::fieldFont());
+    cxLabel1 =
+        ui::label(area, QStringLiteral("cxLabel1"), QStringLiteral("Prekršajni sud u Kalnoru"), 207,
+                  61, platform::fieldFont());
 
     platform::setTabOrder({bProvera, bKontrloni, bkraj, cxImage1});
 }
