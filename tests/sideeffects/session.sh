@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Starts the real program on a private Xvfb display under
-#   strace -f -e trace=file,network,process
+#   strace -ff -e trace=file,network,process
 # and drives a short session with xdotool: the verification window, a JMBG checked
 # (its result box answered), the calculation window, the About window from the menu,
 # "Kraj rada". Fails on any file opened for writing, created or removed, any folder
@@ -49,7 +49,9 @@ if [ "$session" = nalog ]; then
   env_vars+=(KB_NALOG_CONF="$work/nalog.conf")
 fi
 
-env -i "${env_vars[@]}" strace -f -qq -e trace=file,network,process -o "$work/trace" \
+# One file for each thread (-ff): a call another thread interrupts would otherwise be
+# split over two lines, its result away from its name.
+env -i "${env_vars[@]}" strace -ff -qq -e trace=file,network,process -o "$work/trace" \
   "$program" >"$work/program.log" 2>&1 &
 strace_pid=$!
 pids+=($strace_pid)
@@ -100,6 +102,7 @@ if kill -0 "$strace_pid" 2>/dev/null; then
   echo "FAIL: the program did not end"; cat "$work/program.log"; exit 1
 fi
 
+cat "$work"/trace.* >"$work/trace"
 status=0
 report() { echo "FAIL: $1"; sed 's/^/    /' <<<"$2" | head -20; status=1; }
 
