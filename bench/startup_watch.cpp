@@ -4,7 +4,7 @@
 //
 //   startup_watch SETTLE_MS PROGRAM [ARGS...]
 // prints one line: milliseconds to the map, VmRSS (KiB) at the map, VmRSS (KiB)
-// SETTLE_MS after it, and the milliseconds of processor time its threads had used by
+// SETTLE_MS after it, and the milliseconds of processor time it had used by
 // the map; then ends the program.
 //
 // The clock is taken in this process just before fork(), and again when the
@@ -19,6 +19,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -39,8 +40,14 @@ long residentKiB(pid_t pid) {
     return -1;
 }
 
-// Processor time used so far by the threads of `pid` that are still running.
+// Processor time used so far by the process `pid`, its ended threads included (the
+// kernel's process clock, in nanoseconds); where that clock cannot be read, the sum
+// over the threads still running.
 double processorMs(pid_t pid) {
+    clockid_t clock;
+    timespec used{};
+    if (clock_getcpuclockid(pid, &clock) == 0 && clock_gettime(clock, &used) == 0)
+        return used.tv_sec * 1e3 + used.tv_nsec / 1e6;
     const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
     double ns = 0;
     if (DIR* dir = opendir(tasks.c_str())) {
