@@ -10,6 +10,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#ifdef Q_OS_LINUX
+#include <unistd.h>  // environ
+#endif
+
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
 #include "support/guitest.h"
@@ -89,6 +93,22 @@ private slots:
         QCOMPARE(Application->Forms().size(), std::size_t{4});
     }
 
+#ifdef Q_OS_LINUX
+    // The font configuration is read on a thread while Qt takes a launcher's start-up
+    // id out of the environment: the id is kept for Qt, behind every variable that
+    // was there before the program started (taking it out moves none of them).
+    void startupIdLastInEnvironment() {
+        int id = -1, setAfterIt = -1;
+        for (int i = 0; environ[i]; ++i) {
+            const QByteArray entry(environ[i]);
+            if (entry == "DESKTOP_STARTUP_ID=kb-test_TIME0") id = i;
+            if (entry.startsWith("KB_AFTER_STARTUP_ID=")) setAfterIt = i;
+        }
+        QVERIFY(id >= 0 && setAfterIt >= 0);
+        QVERIFY(id > setAfterIt);
+    }
+#endif
+
     // Runs after the cases above: it registers Tahoma for good.
     void tahomaFromItsFolder() {
         const QString file = platform::tahomaFolders().value(0) + QStringLiteral("/tahoma.ttf");
@@ -101,6 +121,10 @@ private slots:
 
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef Q_OS_LINUX
+    qputenv("DESKTOP_STARTUP_ID", "kb-test_TIME0");
+    qputenv("KB_AFTER_STARTUP_ID", "1");
+#endif
     TApplication app(argc, argv);  // Initialize() is left to each test
     Application->Title = QStringLiteral("Kontrolni Broj");
     FontsTest test;
