@@ -7,6 +7,7 @@
 #include "platform/environment.h"
 #include "platform/fonts.h"
 #include "platform/fontsetup.h"
+#include "platform/warmup.h"
 
 TApplication* Application = nullptr;
 
@@ -34,6 +35,7 @@ TApplication::TApplication(int& argc, char** argv)
 
 TApplication::~TApplication() {
     platform::finishLoadingFontConfiguration();
+    platform::finishWarmingUp();
     DestroyForms();
     if (Application == this) {
         Application = nullptr;
@@ -43,7 +45,9 @@ TApplication::~TApplication() {
 
 void TApplication::Initialize(const QStringList& fontFolders) {
     platform::finishLoadingFontConfiguration();
+    platform::beginWarmingUp();
     fontMissing_ = platform::ensureTahoma(fontFolders) == platform::TahomaSource::Missing;
+    platform::finishWarmingUp();
 }
 
 TForm* TApplication::MainForm() const { return forms_.empty() ? nullptr : forms_.front(); }
