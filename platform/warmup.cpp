@@ -3,17 +3,21 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QImageReader>
-#include <system_error>
-#include <thread>
+#include <QThread>
+#include <memory>
+#include <new>
 
 namespace platform {
 namespace {
 
-// Joined at the latest when the program ends, however it ends.
+// A thread of Qt's own: Qt objects are made on it, and Qt's records of a thread it did
+// not start are not safe to take down on every system (a plain std::thread that had
+// used them crashed on its way out under Windows).
+// Waited for at the latest when the program ends, however it ends.
 struct WarmUp {
-    std::thread thread;
+    std::unique_ptr<QThread> thread;
     ~WarmUp() {
-        if (thread.joinable()) thread.join();
+        if (thread) thread->wait();
     }
 } warmUp;
 
@@ -33,16 +37,21 @@ void warm() noexcept {
 }  // namespace
 
 void beginWarmingUp() {
-    if (warmUp.thread.joinable()) return;
+    if (warmUp.thread) return;
     try {
-        warmUp.thread = std::thread(warm);
-    } catch (const std::system_error&) {
-        // No thread to spare: the first picture loads the plug-ins itself.
+        warmUp.thread.reset(QThread::create(warm));
+        // Without a thread to spare it does not start, and the first picture loads the
+        // plug-ins itself.
+        warmUp.thread->start();
+    } catch (const std::bad_alloc&) {
+        warmUp.thread.reset();
     }
 }
 
 void finishWarmingUp() {
-    if (warmUp.thread.joinable()) warmUp.thread.join();
+    if (!warmUp.thread) return;
+    warmUp.thread->wait();
+    warmUp.thread.reset();
 }
 
 }  // namespace platform
