@@ -3,21 +3,17 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QImageReader>
-#include <QThread>
-#include <memory>
-#include <new>
+#include <system_error>
+#include <thread>
 
 namespace platform {
 namespace {
 
-// A thread of Qt's own: Qt objects are made on it, and Qt's records of a thread it did
-// not start are not safe to take down on every system (a plain std::thread that had
-// used them crashed on its way out under Windows).
-// Waited for at the latest when the program ends, however it ends.
+// Joined at the latest when the program ends, however it ends.
 struct WarmUp {
-    std::unique_ptr<QThread> thread;
+    std::thread thread;
     ~WarmUp() {
-        if (thread) thread->wait();
+        if (thread.joinable()) thread.join();
     }
 } warmUp;
 
@@ -37,21 +33,16 @@ void warm() noexcept {
 }  // namespace
 
 void beginWarmingUp() {
-    if (warmUp.thread) return;
+    if (warmUp.thread.joinable()) return;
     try {
-        warmUp.thread.reset(QThread::create(warm));
-        // Without a thread to spare it does not start, and the first picture loads the
-        // plug-ins itself.
-        warmUp.thread->start();
-    } catch (const std::bad_alloc&) {
-        warmUp.thread.reset();
+        warmUp.thread = std::thread(warm);
+    } catch (const std::system_error&) {
+        // No thread to spare: the first picture loads the plug-ins itself.
     }
 }
 
 void finishWarmingUp() {
-    if (!warmUp.thread) return;
-    warmUp.thread->wait();
-    warmUp.thread.reset();
+    if (warmUp.thread.joinable()) warmUp.thread.join();
 }
 
 }  // namespace platform
