@@ -7,7 +7,6 @@
 #include "platform/environment.h"
 #include "platform/fonts.h"
 #include "platform/fontsetup.h"
-#include "platform/warmup.h"
 
 TApplication* Application = nullptr;
 
@@ -35,7 +34,6 @@ TApplication::TApplication(int& argc, char** argv)
 
 TApplication::~TApplication() {
     platform::finishLoadingFontConfiguration();
-    platform::finishWarmingUp();
     DestroyForms();
     if (Application == this) {
         Application = nullptr;
@@ -45,9 +43,7 @@ TApplication::~TApplication() {
 
 void TApplication::Initialize(const QStringList& fontFolders) {
     platform::finishLoadingFontConfiguration();
-    platform::beginWarmingUp();
     fontMissing_ = platform::ensureTahoma(fontFolders) == platform::TahomaSource::Missing;
-    platform::finishWarmingUp();
 }
 
 TForm* TApplication::MainForm() const { return forms_.empty() ? nullptr : forms_.front(); }
