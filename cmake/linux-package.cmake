@@ -18,16 +18,21 @@ install(PROGRAMS $<TARGET_FILE:KontrolniBroj> DESTINATION ${CMAKE_INSTALL_BINDIR
         RENAME kontrolni-broj)
 install(PROGRAMS $<TARGET_FILE:KontrolniBrojNalog> DESTINATION ${CMAKE_INSTALL_BINDIR}
         RENAME kontrolni-broj-nalog)
+# The slip program's printing, a module it loads when the clerk first prints, where the
+# program looks for it: KB_STAMPA_DIR (nalog/) beside the folder of the commands.
+install(TARGETS kb_stampa LIBRARY DESTINATION ${KB_STAMPA_DIR})
 # install(PROGRAMS) leaves stripping to the installation: a stripped one (CPack's)
-# strips the program as install(TARGETS) would, and both commands lose the
-# compiler's notes as well, as Debian's own packages do.
-install(CODE "set(kb_strip \"${CMAKE_STRIP}\")\nset(kb_bindir \"${CMAKE_INSTALL_BINDIR}\")")
+# strips the program as install(TARGETS) would, and the commands and the printing
+# module lose the compiler's notes as well, as Debian's own packages do.
+install(CODE "set(kb_strip \"${CMAKE_STRIP}\")\nset(kb_bindir \"${CMAKE_INSTALL_BINDIR}\")
+set(kb_stampa \"${KB_STAMPA_DIR}/libkontrolni-broj-stampa.so\")")
 install(CODE [[
   if(CMAKE_INSTALL_DO_STRIP)
-    foreach(command IN ITEMS kontrolni-broj kontrolni-broj-nalog kontrolni-broj-cli)
+    foreach(file IN ITEMS ${kb_bindir}/kontrolni-broj ${kb_bindir}/kontrolni-broj-nalog
+                          ${kb_bindir}/kontrolni-broj-cli ${kb_stampa})
       execute_process(COMMAND "${kb_strip}" --strip-unneeded
                               --remove-section=.comment --remove-section=.note
-                              "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${kb_bindir}/${command}"
+                              "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${file}"
                       COMMAND_ERROR_IS_FATAL ANY)
     endforeach()
   endif()

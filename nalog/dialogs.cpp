@@ -1,8 +1,6 @@
 #include "nalog/dialogs.h"
 
 #include <QFileDialog>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QStringList>
 
 namespace nalog {
@@ -24,14 +22,12 @@ QString askSaveFileName(QWidget* owner, const QString& caption, const QString& f
     return QFileDialog::getSaveFileName(owner, caption, suggested, filter);
 }
 
-bool askPrint(QWidget* owner, QPrinter& printer) {
-    if (answers) {
-        answers->asked << QStringLiteral("Štampa");
-        return answers->print && answers->print(printer);
-    }
-    QPrintDialog dialog(&printer, owner);
-    dialog.setWindowTitle(QStringLiteral("Štampanje naloga"));
-    return dialog.exec() == QDialog::Accepted;
+std::function<bool(QPrinter&)> printAnswer() {
+    if (!answers) return {};
+    return [a = answers](QPrinter& printer) {
+        a->asked << QStringLiteral("Štampa");
+        return a->print && a->print(printer);
+    };
 }
 
 }  // namespace nalog

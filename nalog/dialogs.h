@@ -16,8 +16,9 @@ namespace nalog {
 QString askSaveFileName(QWidget* owner, const QString& caption, const QString& filter,
                         const QString& suggested);
 
-// The system's print dialog for `printer`; true when the clerk chose to print.
-bool askPrint(QWidget* owner, QPrinter& printer);
+// The answer a DialogAnswers gives in place of the system's print dialog; empty when
+// none lives, and the dialog is shown.
+std::function<bool(QPrinter&)> printAnswer();
 
 // While a DialogAnswers lives, neither dialog is shown: each question goes to its
 // answer (an empty name, or not printing, when none is set) and its caption is noted.

@@ -10,10 +10,10 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QSaveFile>
 
 #include "nalog/dialogs.h"
+#include "nalog/stampa.h"
 #include "nalog/uNalog.h"
 
 namespace {
@@ -109,27 +109,32 @@ void TfrmNalog::bPdfClick(QObject*) {
 
 void TfrmNalog::bStampajClick(QObject*) {
     if (payload_.empty()) return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(slipPage());
-    printer.setFullPage(true);
-    printer.setDocName(QStringLiteral("Nalog za uplatu"));
-    if (!nalog::askPrint(this, printer)) return;
-    QPainter painter;
-    if (!painter.begin(&printer)) {
+    const nalog::Obrazac slip = printed(obrazac(), payload_);
+    nalog::ZahtevZaStampu zahtev;
+    zahtev.vlasnik = this;
+    zahtev.strana = slipPage();
+    zahtev.sirinaMm = nalog::kVelicinaMm.width();
+    zahtev.naziv = QStringLiteral("Nalog za uplatu");
+    zahtev.odgovor = nalog::printAnswer();
+    zahtev.crtaj = [&](QPainter& painter, QPointF origin, qreal dpi) {
+        nalog::crtajObrazac(painter, origin, dpi, slip, kod_);
+    };
+    QString why;
+    switch (nalog::stampaj(zahtev, &why)) {
+    case nalog::IshodStampe::Odbijeno:
         fail(QStringLiteral("Nalog nije odštampan: štampač nije prihvatio posao."));
-        return;
-    }
-    // On a larger sheet the slip stands at the top left of what the printer can print,
-    // so that no edge of it is lost; on a sheet of its own size, at the sheet's corner.
-    const QRectF printable = printer.pageRect(QPrinter::DevicePixel);
-    const qreal slipWidth = nalog::kVelicinaMm.width() / 25.4 * printer.resolution();
-    const QPointF origin =
-        printable.left() + slipWidth <= printer.paperRect(QPrinter::DevicePixel).width()
-            ? printable.topLeft()
-            : QPointF(0, 0);
-    nalog::crtajObrazac(painter, origin, printer.resolution(), printed(obrazac(), payload_), kod_);
-    if (!painter.end() || printer.printerState() == QPrinter::Error)
+        break;
+    case nalog::IshodStampe::Neuspelo:
         fail(QStringLiteral("Nalog nije odštampan: štampanje nije uspelo."));
+        break;
+    case nalog::IshodStampe::NemaStampanja:
+        fail(QStringLiteral("Nalog nije odštampan: deo programa za štampanje nije učitan (%1).")
+                 .arg(why));
+        break;
+    case nalog::IshodStampe::Odstampano:
+    case nalog::IshodStampe::Odustao:
+        break;
+    }
 }
 
 // The slip's own fields are emptied; the court's (payee, account, code, purpose) stay.

@@ -52,6 +52,11 @@ desktop-file-validate "/usr/share/applications/$app_id.desktop"
 desktop-file-validate "/usr/share/applications/${app_id}Nalog.desktop"
 grep -qx 'Name=Nalog za uplatu (IPS QR)' "/usr/share/applications/${app_id}Nalog.desktop" ||
   fail "the slip program's menu entry is not named \"Nalog za uplatu (IPS QR)\""
+# The slip program's printing module where the program looks for it, with its libraries.
+stampa=/usr/bin/../lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/kontrolni-broj/libkontrolni-broj-stampa.so
+[ -f "$stampa" ] || fail "no printing module $stampa"
+! ldd "$stampa" | grep -q 'not found' || fail "the printing module misses a library"
+nm -D --defined-only "$stampa" | grep -qw kb_stampaj_nalog || fail "the printing module has no entry point"
 [ -f /usr/share/man/man1/kontrolni-broj-nalog.1.gz ] || fail "no manual page of kontrolni-broj-nalog"
 appstreamcli validate --no-net "/usr/share/metainfo/$app_id.metainfo.xml"
 for icon in 16x16 24x24 32x32 48x48 64x64 128x128 256x256; do

@@ -1,4 +1,6 @@
 # The slip window of kontrolni-broj-nalog; its pictures and PDFs read back with
 # zbarimg and poppler-utils where they are (the Windows build under Wine skips that).
+# The printing tests hand the printer to a PDF file (QPrinter).
+find_package(Qt6 6.4 REQUIRED COMPONENTS PrintSupport)
 kb_add_qtest(tst_nalog nalog/tst_nalog.cpp)
-target_link_libraries(tst_nalog PRIVATE kb_nalog)
+target_link_libraries(tst_nalog PRIVATE kb_nalog Qt6::PrintSupport)
