@@ -26,7 +26,8 @@ IshodStampe stampajNalog(const ZahtevZaStampu& z) {
     // On a larger sheet the slip stands at the top left of what the printer can print,
     // so that no edge of it is lost; on a sheet of its own size, at the sheet's corner.
     const QRectF printable = printer.pageRect(QPrinter::DevicePixel);
-    const qreal slipWidth = z.sirinaMm / 25.4 * printer.resolution();
+    const qreal slipWidth =
+        z.strana.size(QPageSize::Millimeter).width() / 25.4 * printer.resolution();
     const QPointF origin =
         printable.left() + slipWidth <= printer.paperRect(QPrinter::DevicePixel).width()
             ? printable.topLeft()

@@ -19,8 +19,7 @@ namespace nalog {
 
 struct ZahtevZaStampu {
     QWidget* vlasnik = nullptr;  // the print dialog's owner
-    QPageSize strana;            // the slip's sheet
-    qreal sirinaMm = 0;          // the slip's width
+    QPageSize strana;            // the slip's sheet, the slip's own size
     QString naziv;               // the print job's name
     // A test's answer in place of the print dialog; empty: the dialog is shown.
     std::function<bool(QPrinter&)> odgovor;

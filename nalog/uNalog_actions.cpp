@@ -113,7 +113,6 @@ void TfrmNalog::bStampajClick(QObject*) {
     nalog::ZahtevZaStampu zahtev;
     zahtev.vlasnik = this;
     zahtev.strana = slipPage();
-    zahtev.sirinaMm = nalog::kVelicinaMm.width();
     zahtev.naziv = QStringLiteral("Nalog za uplatu");
     zahtev.odgovor = nalog::printAnswer();
     zahtev.crtaj = [&](QPainter& painter, QPointF origin, qreal dpi) {
