@@ -51,6 +51,33 @@ features=(
   -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_pcre2=OFF
   -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_doubleconversion=OFF
   -DFEATURE_system_libb2=OFF
+  # The rest of Qt's features that neither the programs nor their tests use, left out
+  # to shorten the build; kept are all Qt's own file dialog (file system model, item
+  # views, completer), print dialog (date and time edits, calendar), message boxes, the
+  # PDF writer, the Fusion, Windows and Windows Vista styles, accessibility, input
+  # methods, drag and drop, rich text (HTML and CSS) and every picture format.
+  # Widgets: graphics view (and with it graphics effects and the print preview), MDI,
+  # main window (and tool and dock bars), style sheets and widgets nothing opens.
+  -DFEATURE_graphicsview=OFF -DFEATURE_mdiarea=OFF -DFEATURE_mainwindow=OFF
+  -DFEATURE_style_stylesheet=OFF -DFEATURE_wizard=OFF -DFEATURE_colordialog=OFF
+  -DFEATURE_fontdialog=OFF -DFEATURE_inputdialog=OFF -DFEATURE_errormessage=OFF
+  -DFEATURE_progressdialog=OFF -DFEATURE_splashscreen=OFF -DFEATURE_lcdnumber=OFF
+  -DFEATURE_dial=OFF -DFEATURE_keysequenceedit=OFF -DFEATURE_commandlinkbutton=OFF
+  -DFEATURE_toolbox=OFF -DFEATURE_fontcombobox=OFF -DFEATURE_syntaxhighlighter=OFF
+  -DFEATURE_textbrowser=OFF -DFEATURE_undoview=OFF -DFEATURE_columnview=OFF
+  -DFEATURE_datawidgetmapper=OFF -DFEATURE_tablewidget=OFF -DFEATURE_treewidget=OFF
+  -DFEATURE_listwidget=OFF
+  # Gui: Markdown (Qt's bundled md4c) and ODF documents, animated pictures (QMovie),
+  # the tray icon, session management, undo stacks.
+  -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
+  -DFEATURE_textodfwriter=OFF -DFEATURE_movie=OFF -DFEATURE_systemtrayicon=OFF
+  -DFEATURE_sessionmanager=OFF -DFEATURE_undocommand=OFF
+  # Core and Test: the Jalali and Islamic calendars, two proxy models, the command line
+  # parser, the item model tester.
+  -DFEATURE_jalalicalendar=OFF -DFEATURE_hijricalendar=OFF
+  -DFEATURE_islamiccivilcalendar=OFF -DFEATURE_transposeproxymodel=OFF
+  -DFEATURE_concatenatetablesproxymodel=OFF -DFEATURE_commandlineparser=OFF
+  -DFEATURE_itemmodeltester=OFF
 )
 # The same bytes from every build of this recipe: no link time in the DLLs' headers
 # and export tables, no build folder in their strings (file names of messages), and

@@ -16,10 +16,10 @@ QT_BUNDLED = {
     "pcre2": CORE, "pcre2-sljit": CORE, "rfc6234": CORE, "sha1": CORE, "sha3_endian": CORE,
     "sha3_keccak": CORE, "tinycbor": CORE, "zlib": CORE, "unicode-character-database": CORE,
     "unicode-cldr": CORE, "siphash": CORE,
-    # Qt Gui: fonts (FreeType with its parts, HarfBuzz), PNG, Markdown, the PDF writer's
+    # Qt Gui: fonts (FreeType with its parts, HarfBuzz), PNG, the PDF writer's
     # colour profile and glyph names, the rasteriser, image scaling, regions, gradients.
     "freetype": GUI, "freetype-zlib": GUI, "freetype-bdf": GUI, "freetype-pcf": GUI,
-    "harfbuzz-ng": GUI, "libpng": GUI, "md4c": GUI, "icc-sRGB-color-profile": GUI,
+    "harfbuzz-ng": GUI, "libpng": GUI, "icc-sRGB-color-profile": GUI,
     "aglfn": GUI, "grayraster": GUI, "smooth-scaling-algorithm": GUI, "xserverhelper": GUI,
     "webgradients": GUI,
     # The JPEG reader plug-in: libjpeg-turbo.
@@ -35,6 +35,7 @@ QT_NOT_SHIPPED = {
     "opengl-headers": "OpenGL is off", "opengl-es2-headers": "OpenGL is off",
     "valgrind": "Qt Test (not shipped)", "cycle": "Qt Test (not shipped)",
     "linuxperf": "Qt Test (not shipped)", "catch2": "Qt's own tests",
+    "md4c": "Markdown is off",
 }
 # Whole folders of Qt's source not built into anything shipped.
 QT_NOT_SHIPPED_DIRS = {
