@@ -44,7 +44,9 @@ find_program(KB_GZIP gzip REQUIRED)
 set(kb_man ${CMAKE_CURRENT_BINARY_DIR}/kontrolni-broj.1.gz)
 set(kb_nalog_man ${CMAKE_CURRENT_BINARY_DIR}/kontrolni-broj-nalog.1.gz)
 set(kb_changelog ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
-foreach(source IN ITEMS ${kb_linux}/kontrolni-broj.1 ${kb_linux}/kontrolni-broj-nalog.1
+# The two manual pages carry the version: cmake/version.cmake made them from their templates.
+foreach(source IN ITEMS ${KB_GENERATED_RESOURCES}/linux/kontrolni-broj.1
+                        ${KB_GENERATED_RESOURCES}/linux/kontrolni-broj-nalog.1
                         ${kb_linux}/changelog)
   get_filename_component(name ${source} NAME)
   add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${name}.gz

@@ -33,7 +33,9 @@ echo "Qt for Windows: $KB_QT_PREFIX ($(cat "$KB_QT_PREFIX/.kb-complete"))"
 cmake --preset windows
 cmake --build --preset windows
 
-version=$(sed -n 's/^project(KontrolniBroj VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
+# The program's version as the build took it from CMakeLists.txt (project()).
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-windows/CMakeCache.txt)
+[ -n "$version" ] || { echo "build-windows.sh: no project version in build-windows/CMakeCache.txt" >&2; exit 1; }
 bash scripts/windows/package.sh build-windows "$version"
 msi=build-windows/KontrolniBroj-$version-win64.msi
 zip=build-windows/KontrolniBroj-$version-win64-portable.zip

@@ -2,8 +2,8 @@
 # Makes the Windows Installer package of an installation folder with wixl:
 #   make-msi.sh FOLDER VERSION OUTPUT.msi
 # VERSION is the program's a.b.c.d. Windows Installer compares only the first three
-# fields of a package's version, so the package carries a.b.(1000*c+d): 1.2.0.2 is
-# 1.2.2, 1.2.0.3 is 1.2.3, 1.2.1.0 is 1.2.1000, and each higher program version is a
+# fields of a package's version, so the package carries a.b.(1000*c+d): 2.1.0.4 is
+# 2.1.4, 2.1.0.5 is 2.1.5, 2.1.1.0 is 2.1.1000, and each higher program version is a
 # higher package version (c up to 64, d up to 999).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)

@@ -1,10 +1,11 @@
 #!/bin/sh
-# The resources of the built Windows program: exe_resources.sh PROGRAM.exe ICON.ico
+# The resources of the built Windows program: exe_resources.sh PROGRAM.exe ICON.ico VERSION
 # The icon group MAINICON holds the images of the .ico, the version block says
-# 1.2.0.2, and the manifest is the program's.
+# VERSION (the project's a.b.c.d), and the manifest is the program's, of that version.
 set -eu
 exe=$1
 ico=$2
+version=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
@@ -34,16 +35,22 @@ done
 
 # The version block, its UTF-16 texts read as plain ASCII.
 wrestool -x --raw --type=16 --name=1 "$exe" | tr -d '\000' > "$work/version"
-for text in VS_VERSION_INFO FileVersion 1.2.0.2 ProductVersion 1.0.0.0 Translation; do
-  grep -aq "$text" "$work/version" || fail "the version block lacks $text"
+for text in VS_VERSION_INFO FileVersion "$version" ProductVersion 1.0.0.0 Translation; do
+  grep -aqF "$text" "$work/version" || fail "the version block lacks $text"
 done
-# FILEVERSION and PRODUCTVERSION 1,2,0,2 in the fixed part (0xFEEF04BD).
+# FILEVERSION and PRODUCTVERSION a,b,c,d in the fixed part (0xFEEF04BD, the structure's
+# version 1.0): each as two little-endian words, b then a, and d then c.
+le16() { printf '%02x%02x' $(($1 & 255)) $(($1 >> 8)); }
+IFS=. read -r a b c d <<EOF_VERSION
+$version
+EOF_VERSION
+fixed="$(le16 "$b")$(le16 "$a")$(le16 "$d")$(le16 "$c")"
 wrestool -x --raw --type=16 --name=1 "$exe" | od -An -tx1 -v | tr -d ' \n' > "$work/hex"
-grep -q "bd04effe0000010002000100020000000200010002000000" "$work/hex" ||
-  fail "the fixed version numbers are not 1.2.0.2"
+grep -q "bd04effe00000100$fixed$fixed" "$work/hex" ||
+  fail "the fixed version numbers are not $version"
 
 wrestool -x --raw --type=24 --name=1 "$exe" > "$work/manifest"
-grep -q 'name="PrekrsajniSudKalnor.KontrolniBroj" version="1.2.0.2"' "$work/manifest" ||
+grep -qF "name=\"PrekrsajniSudKalnor.KontrolniBroj\" version=\"$version\"" "$work/manifest" ||
   fail "the manifest is not the program's"
 grep -q 'Microsoft.Windows.Common-Controls' "$work/manifest" ||
   fail "the manifest does not ask for the common controls 6"

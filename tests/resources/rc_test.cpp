@@ -196,10 +196,13 @@ TEST_F(ResourceScript, VersionInformation) {
     EXPECT_EQ(root.key, u"VS_VERSION_INFO");
     ASSERT_EQ(root.value.size(), 52u);
     EXPECT_EQ(u32(root.value, 0), 0xFEEF04BDu);
-    EXPECT_EQ(u32(root.value, 8), 0x00010002u);   // file version 1.2
-    EXPECT_EQ(u32(root.value, 12), 0x00000002u);  //              .0.2
-    EXPECT_EQ(u32(root.value, 16), 0x00010002u);  // product version 1.2
-    EXPECT_EQ(u32(root.value, 20), 0x00000002u);  //                 .0.2
+    // The numeric file and product versions: the project's a.b.c.d, as a << 16 | b
+    // and c << 16 | d.
+    constexpr std::uint32_t v[] = {KB_VERSION_FIELDS};
+    EXPECT_EQ(u32(root.value, 8), v[0] << 16 | v[1]);
+    EXPECT_EQ(u32(root.value, 12), v[2] << 16 | v[3]);
+    EXPECT_EQ(u32(root.value, 16), v[0] << 16 | v[1]);
+    EXPECT_EQ(u32(root.value, 20), v[2] << 16 | v[3]);
 
     const VersionNode* strings = child(root, u"StringFileInfo");
     ASSERT_NE(strings, nullptr);
@@ -215,7 +218,7 @@ TEST_F(ResourceScript, VersionInformation) {
     const std::map<std::u16string, std::u16string> expected = {
         {u"CompanyName", u"Prekr\u0161ajni sud u Kalnoru"},
         {u"FileDescription", u"Kontrola i izra\u010Dunavanje kontrolnog broja"},
-        {u"FileVersion", u"1.2.0.2"},
+        {u"FileVersion", u"" KB_VERSION},
         {u"ProductVersion", u"1.0.0.0"},
         {u"Comments", u""},
         {u"InternalName", u""},
@@ -239,6 +242,8 @@ TEST_F(ResourceScript, Manifest) {
     const Resource& manifest = get(numbered(kManifest), numbered(1));
     ASSERT_FALSE(manifest.data.empty()) << "no manifest";
     const std::string xml(manifest.data.begin(), manifest.data.end());
+    EXPECT_NE(xml.find("name=\"PrekrsajniSudKalnor.KontrolniBroj\" version=\"" KB_VERSION "\""),
+              std::string::npos);
     EXPECT_NE(xml.find("name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\""),
               std::string::npos);
     EXPECT_NE(xml.find("<requestedExecutionLevel level=\"asInvoker\" uiAccess=\"false\"/>"),
