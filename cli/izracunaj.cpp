@@ -9,6 +9,7 @@
 #include "engine/fields.h"
 #include "engine/oblici.h"
 #include "engine/references.h"
+#include "engine/utf8.h"
 #include "engine/widening.h"
 
 namespace cli {
@@ -22,13 +23,9 @@ struct Greska : std::runtime_error {
 // The value of field `ime`, up to `najvise` digits: the first character that is not
 // a digit, or the first past the last allowed, is refused.
 std::u16string polje(std::string_view ime, std::string_view vrednost, std::size_t najvise) {
-    if (const std::size_t bad = invalidUtf8(vrednost); bad != std::string_view::npos)
-        throw Greska(std::string(ime) + ", bajt " + std::to_string(bad + 1) +
-                     " nije ispravan UTF-8");
     for (std::size_t i = 0; i < vrednost.size(); ++i)
         if (vrednost[i] < '0' || vrednost[i] > '9' || i == najvise)
-            throw Greska(std::string(ime) + ", znak " + std::to_string(i + 1) + " (" +
-                         describeCharAt(vrednost, i) + ") nije dozvoljen");
+            throw Greska(std::string(ime) + ", " + engine::utf8::odbijen(vrednost, i, i + 1));
     return toU16(vrednost);
 }
 

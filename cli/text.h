@@ -1,6 +1,7 @@
 #pragma once
 // Text as the command receives it (bytes, meant to be UTF-8) and as the engine takes
-// it (UTF-16): checks, conversions and the words that describe a bad character.
+// it (UTF-16). UTF-8 itself is read, and a refused character described, by
+// engine/utf8.h.
 
 #include <cstddef>
 #include <cstdio>
@@ -10,16 +11,9 @@
 
 namespace cli {
 
-// Index of the first byte that does not belong to well-formed UTF-8, or npos.
-std::size_t invalidUtf8(std::string_view text);
-
 // `text` made safe for one field of a tab-separated line: each ill-formed byte and
 // each control character (a tab, a carriage return, ...) becomes U+FFFD.
 std::string shown(std::string_view text);
-
-// Describes the character that begins at byte `at` of well-formed `text`: 'x' for a
-// visible character, U+0009 for an invisible one.
-std::string describeCharAt(std::string_view text, std::size_t at);
 
 // Texts of ASCII characters between the two encodings; the engine's inputs and
 // results that pass through here are digits and "-".

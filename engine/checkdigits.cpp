@@ -1,9 +1,9 @@
 #include "engine/checkdigits.h"
 
-#include "engine/digitwords.h"
+#include "engine/granice.h"
+#include "engine/moduli.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -42,7 +42,7 @@ bool mod97(const std::u16string& zr) {
 
 bool kbzr(const std::u16string& zr) {
     const std::u16string t = withoutDashes(zr);
-    if (t.size() != 18) return false;
+    if (t.size() != kCifaraRacuna) return false;
     const int k = checkValue97(t.substr(0, 16));
     const std::int32_t c = StrToInt(t.substr(16, 2));
     return k == c;
@@ -54,8 +54,7 @@ bool kbzr(const std::u16string& zr) {
 // fail, so its answer is computed from the characters, the same as through the
 // conversions, without a copy of the text.
 
-// The value of an ASCII digit, or a value above 9 for any other character.
-unsigned digitValue(char16_t c) { return static_cast<unsigned>(c) - u'0'; }
+using moduli::vrednostCifre;
 
 // The largest body whose value followed by "00" the 64-bit conversion takes.
 constexpr std::uint64_t kBodyLimit = std::numeric_limits<std::int64_t>::max() / 100;
@@ -74,9 +73,9 @@ std::optional<DigitRun> readDigits(const char16_t* from, const char16_t* to, std
     while (from != to) {
         // Four digits at a time while the value leaves room for them.
         if (to - from >= 4 && run.value < 100'000'000'000'000) {
-            const std::uint64_t word = digitwords::load(from);
-            if (digitwords::allDigits(word)) {
-                run.value = run.value * 10000 + digitwords::value(word);
+            const std::uint64_t word = moduli::cetiri(from);
+            if (moduli::sveCifre<char16_t>(word)) {
+                run.value = run.value * 10000 + moduli::vrednost4(word);
                 run.count += 4;
                 from += 4;
                 if (run.value > limit) {
@@ -91,7 +90,7 @@ std::optional<DigitRun> readDigits(const char16_t* from, const char16_t* to, std
              from != stop;) {
             const char16_t c = *from++;
             if (c == u'-') continue;
-            const unsigned d = digitValue(c);
+            const unsigned d = vrednostCifre(c);
             if (d > 9) return std::nullopt;
             ++run.count;
             run.value = run.value * 10 + d;  // at most 10^19 + 9: no overflow
@@ -105,7 +104,7 @@ std::optional<DigitRun> readDigits(const char16_t* from, const char16_t* to, std
     // Past the limit: the rest is only counted and checked.
     for (; from != to; ++from) {
         if (*from == u'-') continue;
-        if (digitValue(*from) > 9) return std::nullopt;
+        if (vrednostCifre(*from) > 9) return std::nullopt;
         ++run.count;
     }
     return run;
@@ -120,20 +119,7 @@ std::optional<std::uint64_t> bodyValue(const char16_t* from, const char16_t* to)
 }
 
 // 98 - (body * 100 mod 97), for a body within kBodyLimit.
-int checkValueOf(std::uint64_t body) { return static_cast<int>(98 - body * 100 % 97); }
-
-// One step of kbpib's MOD 11,10 loop, for a from 0 to 10 and a digit d: a + d mod
-// 10, 10 for 0, then twice that mod 11. The result lies between 1 and 10.
-constexpr auto kPibStep = [] {
-    std::array<std::array<std::int8_t, 10>, 11> step{};
-    for (int a = 0; a <= 10; ++a)
-        for (int d = 0; d <= 9; ++d) {
-            int x = (a + d) % 10;
-            if (x == 0) x = 10;
-            step[a][d] = static_cast<std::int8_t>(2 * x % 11);
-        }
-    return step;
-}();
+int checkValueOf(std::uint64_t body) { return moduli::kontrolni97(body); }
 
 // JMBG and PIB convert each character by itself: a character that is not a digit
 // is rejected alone, as the 32-bit conversion rejects it (a blank or a sign alone
@@ -143,7 +129,7 @@ constexpr auto kPibStep = [] {
 // Rejects the first character of `text` that is not a digit; there is one.
 [[noreturn]] void rejectFirstNonDigit(const std::u16string& text) {
     for (const char16_t c : text)
-        if (digitValue(c) > 9) rejectCharacter(c);
+        if (vrednostCifre(c) > 9) rejectCharacter(c);
     throw EConvertError(text);  // not reached
 }
 
@@ -154,7 +140,7 @@ std::optional<bool> fastMod97(const std::u16string& zr) {
     int count = 0;
     for (; p != end && count < 2; ++p) {
         if (*p == u'-') continue;
-        const unsigned d = digitValue(*p);
+        const unsigned d = vrednostCifre(*p);
         if (d > 9) return std::nullopt;
         check = check * 10 + static_cast<int>(d);
         ++count;
@@ -170,22 +156,27 @@ std::optional<bool> fastMod97(const std::u16string& zr) {
 // An account number in its full form, 000-0000000000000-00, read as five words of
 // four characters with the two dashes turned into "0"; empty for any other text.
 std::optional<bool> fullAccount(const std::u16string& zr) {
-    using namespace digitwords;
+    using moduli::cetiri, moduli::tezine, moduli::vrednost4;
     if (zr.size() != 20) return std::nullopt;
+    const auto cifre = [](std::uint64_t w) { return moduli::sveCifre<char16_t>(w); };
+    const auto zbir = [](std::uint64_t w, std::uint64_t t) {
+        return std::uint64_t{moduli::tezinskiZbir<char16_t>(w, t)};
+    };
+    constexpr std::uint64_t kZeros = moduli::kJedinice<char16_t> * u'0';
     constexpr std::uint64_t kFlip = std::uint64_t{u'-' ^ u'0'};
     constexpr std::uint64_t kLane1 = 0xFFFF0000, kLane3 = 0xFFFF000000000000;
-    const std::uint64_t w0 = load(zr.data()) ^ kFlip << 48;  // bank part and its dash
-    const std::uint64_t w1 = load(zr.data() + 4), w2 = load(zr.data() + 8),
-                        w3 = load(zr.data() + 12);
-    const std::uint64_t w4 = load(zr.data() + 16) ^ kFlip << 16;  // last digit, dash, control
-    if (!allDigits(w0) || !allDigits(w1) || !allDigits(w2) || !allDigits(w3) || !allDigits(w4) ||
+    const std::uint64_t w0 = cetiri(zr.data()) ^ kFlip << 48;  // bank part and its dash
+    const std::uint64_t w1 = cetiri(zr.data() + 4), w2 = cetiri(zr.data() + 8),
+                        w3 = cetiri(zr.data() + 12);
+    const std::uint64_t w4 = cetiri(zr.data() + 16) ^ kFlip << 16;  // last digit, dash, control
+    if (!cifre(w0) || !cifre(w1) || !cifre(w2) || !cifre(w3) || !cifre(w4) ||
         ((w0 ^ kZeros) & kLane3) != 0 || ((w4 ^ kZeros) & kLane1) != 0)
         return std::nullopt;
-    const std::uint64_t body = weightedSum(w0, weights(100, 10, 1, 0)) * 10'000'000'000'000 +
-                               std::uint64_t{value(w1)} * 1'000'000'000 +
-                               std::uint64_t{value(w2)} * 100'000 + std::uint64_t{value(w3)} * 10 +
-                               weightedSum(w4, weights(1, 0, 0, 0));
-    return checkValueOf(body) == static_cast<int>(weightedSum(w4, weights(0, 0, 10, 1)));
+    const std::uint64_t body =
+        zbir(w0, tezine<char16_t>(100, 10, 1, 0)) * 10'000'000'000'000 +
+        std::uint64_t{vrednost4(w1)} * 1'000'000'000 + std::uint64_t{vrednost4(w2)} * 100'000 +
+        std::uint64_t{vrednost4(w3)} * 10 + zbir(w4, tezine<char16_t>(1, 0, 0, 0));
+    return checkValueOf(body) == static_cast<int>(zbir(w4, tezine<char16_t>(0, 0, 10, 1)));
 }
 
 std::optional<bool> fastKbzr(const std::u16string& zr) {
@@ -194,7 +185,7 @@ std::optional<bool> fastKbzr(const std::u16string& zr) {
     // the two check digits.
     const auto run = readDigits(zr.data(), zr.data() + zr.size(), 999'999'999'999'999'999);
     if (!run) return std::nullopt;
-    if (run->count != 18) return false;
+    if (run->count != kCifaraRacuna) return false;
     return checkValueOf(run->value / 100) == static_cast<int>(run->value % 100);
 }
 
@@ -217,30 +208,21 @@ bool kbzr(const std::u16string& zr) {
 }
 
 bool jmbg(const std::u16string& jmbg) {
-    if (jmbg.size() != 13) return false;
-    using namespace digitwords;
-    const std::uint64_t a = load(jmbg.data()), b = load(jmbg.data() + 4), c = load(jmbg.data() + 8);
-    const unsigned last = digitValue(jmbg[12]);
-    if (!allDigits(a) || !allDigits(b) || !allDigits(c) || last > 9) rejectFirstNonDigit(jmbg);
-    // Weights 7 6 5 4 3 2 7 6 5 4 3 2 on the first twelve digits.
-    const unsigned s = weightedSum(a, weights(7, 6, 5, 4)) + weightedSum(b, weights(3, 2, 7, 6)) +
-                       weightedSum(c, weights(5, 4, 3, 2));
-    unsigned m = 11 - s % 11;
-    if (m > 9) m = 0;
-    return m == last;
+    if (jmbg.size() != kCifaraJmbg) return false;
+    using moduli::cetiri, moduli::sveCifre;
+    if (!sveCifre<char16_t>(cetiri(jmbg.data())) || !sveCifre<char16_t>(cetiri(jmbg.data() + 4)) ||
+        !sveCifre<char16_t>(cetiri(jmbg.data() + 8)) || vrednostCifre(jmbg[12]) > 9)
+        rejectFirstNonDigit(jmbg);
+    return moduli::jmbgKontrolna(jmbg.data()) == vrednostCifre(jmbg[12]);
 }
 
 bool kbpib(const std::u16string& pib) {
-    if (pib.size() != 9) return false;
-    using namespace digitwords;
-    const std::uint64_t a = load(pib.data()), b = load(pib.data() + 4);
-    const unsigned last = digitValue(pib[8]);
-    if (!allDigits(a) || !allDigits(b) || last > 9) rejectFirstNonDigit(pib);
-    int s = 0;
-    for (std::size_t i = 0; i < 8; ++i) s = kPibStep[s][pib[i] - u'0'];
-    int k = 11 - s;
-    if (k == 10) k = 0;
-    return k == static_cast<int>(last);
+    if (pib.size() != kCifaraPib) return false;
+    using moduli::cetiri, moduli::sveCifre;
+    if (!sveCifre<char16_t>(cetiri(pib.data())) || !sveCifre<char16_t>(cetiri(pib.data() + 4)) ||
+        vrednostCifre(pib[8]) > 9)
+        rejectFirstNonDigit(pib);
+    return moduli::pibKontrolna(pib.data()) == vrednostCifre(pib[8]);
 }
 
 }  // namespace engine

@@ -1,10 +1,7 @@
 #include "engine/ipsrules.h"
 
-#include <cstdint>
-#include <cstdio>
-
-#include "engine/checkdigits.h"
-#include "engine/oblici.h"
+#include "engine/moduli.h"
+#include "engine/utf8.h"
 
 namespace engine::ips::pravila {
 
@@ -34,39 +31,6 @@ bool dozvoljenAscii(unsigned char c) { return c >= 0x20 && c <= 0x7E && c != '|'
 
 }  // namespace
 
-Znak dekodiraj(std::string_view t, std::size_t at) {
-    const auto b = [&](std::size_t i) { return static_cast<unsigned char>(t[i]); };
-    const unsigned char c = b(at);
-    std::size_t n = c < 0x80                 ? 1
-                    : c >= 0xC2 && c <= 0xDF ? 2
-                    : c >= 0xE0 && c <= 0xEF ? 3
-                    : c >= 0xF0 && c <= 0xF4 ? 4
-                                             : 0;
-    if (n == 0 || at + n > t.size()) return {0, 0};
-    char32_t kod = n == 1 ? c : c & (0x7F >> n);
-    for (std::size_t i = 1; i < n; ++i) {
-        if ((b(at + i) & 0xC0) != 0x80) return {0, 0};
-        kod = kod << 6 | (b(at + i) & 0x3F);
-    }
-    // Overlong forms, surrogates and code points past U+10FFFF.
-    if ((n == 3 && kod < 0x800) || (n == 4 && (kod < 0x10000 || kod > 0x10FFFF)) ||
-        (kod >= 0xD800 && kod <= 0xDFFF))
-        return {0, 0};
-    return {kod, n};
-}
-
-std::string opis(std::string_view t, Znak z, std::size_t at) {
-    if (z.kod < 0x20 || (z.kod >= 0x7F && z.kod < 0xA0) || z.kod == 0xAD || z.kod == 0xFEFF ||
-        (z.kod >= 0x2000 && z.kod <= 0x200F) || (z.kod >= 0x2028 && z.kod <= 0x202F)) {
-        char buf[16];
-        std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(z.kod));
-        return buf;
-    }
-    std::string out(1, '\'');
-    out.append(t.substr(at, z.duzina)).push_back('\'');
-    return out;
-}
-
 std::string Tekst::red(std::string_view t) {
     ++redova_;
     // Lines after the first are named.
@@ -83,17 +47,12 @@ std::string Tekst::red(std::string_view t) {
         ++znak;
         const unsigned char c = static_cast<unsigned char>(t[at]);
         if (c < 0x80) {
-            if (!dozvoljenAscii(c))
-                return gde + "znak " + std::to_string(znak) + " (" + opis(t, {c, 1}, at) +
-                       ") nije dozvoljen";
+            if (!dozvoljenAscii(c)) return gde + utf8::odbijen(t, at, znak);
             ++at;
             continue;
         }
-        const Znak z = dekodiraj(t, at);
-        if (z.duzina == 0) return gde + "znak " + std::to_string(znak) + " nije ispravan UTF-8";
-        if (!srpskoSlovo(z.kod))
-            return gde + "znak " + std::to_string(znak) + " (" + opis(t, z, at) +
-                   ") nije dozvoljen";
+        const utf8::Znak z = utf8::dekodiraj(t, at);
+        if (z.duzina == 0 || !srpskoSlovo(z.kod)) return gde + utf8::odbijen(t, at, znak);
         at += z.duzina;
     }
     znakova_ += znak;
@@ -104,14 +63,18 @@ std::string Tekst::red(std::string_view t) {
 }
 
 std::string racun(std::string_view cifre) {
-    if (cifre.size() != 18 || cifre.find_first_not_of("0123456789") != std::string_view::npos)
-        return "račun ima 18 cifara";
-    const std::u16string tekst(cifre.begin(), cifre.end());
-    return engine::kbzr(tekst) ? std::string() : std::string("kontrolni broj računa nije ispravan");
+    if (cifre.size() != kCifaraRacuna || !moduli::sveCifre(cifre))
+        return "račun ima " + std::to_string(kCifaraRacuna) + " cifara";
+    // The check digits stand last.
+    const std::size_t telo = kCifaraRacuna - 2;
+    return moduli::kontrolni97(cifre.substr(0, telo)) == moduli::dveCifre(cifre.data() + telo)
+               ? std::string()
+               : std::string("kontrolni broj računa nije ispravan");
 }
 
 std::string poziv(std::string_view t) {
-    if (t.size() > 25) return "poziv na broj ima najviše 25 znakova";
+    if (t.size() > kZnakovaPoziva)
+        return "poziv na broj ima najviše " + std::to_string(kZnakovaPoziva) + " znakova";
     if (t.size() < 2 || t.find_first_not_of("0123456789") < 2)
         return "poziv na broj počinje modelom od dve cifre (00 kada ga primalac ne koristi)";
     const std::string_view model = t.substr(0, 2), broj = t.substr(2);
@@ -120,10 +83,10 @@ std::string poziv(std::string_view t) {
         const char c = broj[i];
         if (c >= '0' && c <= '9') continue;
         if (c != '-') {
-            const Znak z = dekodiraj(t, i + 2);
-            if (z.duzina == 0) return "bajt " + std::to_string(i + 3) + " nije ispravan UTF-8";
-            return "znak " + std::to_string(i + 3) + " (" + opis(t, z, i + 2) +
-                   ") nije dozvoljen: poziv na broj se piše ciframa";
+            // All before it is ASCII: byte i + 2 is character i + 3.
+            std::string razlog = utf8::odbijen(t, i + 2, i + 3);
+            if (utf8::dekodiraj(t, i + 2).duzina != 0) razlog += ": poziv na broj se piše ciframa";
+            return razlog;
         }
         if (model == "97") return "poziv na broj po modelu 97 se piše samo ciframa, bez crtica";
         if (i + 1 == broj.size() || broj[i + 1] == '-')
@@ -134,16 +97,16 @@ std::string poziv(std::string_view t) {
     // The check value of the number, computed digit by digit, as the reference may be
     // longer than a 64-bit number; "01" or "99" would also leave 1 by 97, but are
     // never a check value.
-    const int k = oblici::kontrolniBroj(broj.substr(2));
-    return k == (broj[0] - '0') * 10 + (broj[1] - '0')
+    const int k = moduli::kontrolni97(broj.substr(2));
+    return k == moduli::dveCifre(broj.data())
                ? std::string()
                : std::string("kontrolni broj poziva na broj nije ispravan");
 }
 
 std::string sifra(std::string_view t) {
-    if (t.size() != 3 || t.find_first_not_of("0123456789") != std::string_view::npos ||
-        (t[0] != '1' && t[0] != '2'))
-        return "šifra plaćanja ima 3 cifre, prva je 1 (gotovina) ili 2 (bezgotovinsko)";
+    if (t.size() != kCifaraSifre || !moduli::sveCifre(t) || (t[0] != '1' && t[0] != '2'))
+        return "šifra plaćanja ima " + std::to_string(kCifaraSifre) +
+               " cifre, prva je 1 (gotovina) ili 2 (bezgotovinsko)";
     return {};
 }
 
@@ -156,8 +119,8 @@ std::string iznos(std::string_view t) {
         celi.find_first_not_of("0123456789") != std::string_view::npos ||
         decimale.find_first_not_of("0123456789") != std::string_view::npos)
         return "iznos se piše ciframa, sa decimalnim zarezom i najviše dve decimale (RSD5000,00)";
-    if (t.size() > kIznosNajvise)
-        return "iznos ima najviše " + std::to_string(kIznosNajvise) + " znakova";
+    if (t.size() > kZnakovaIznosa)
+        return "iznos ima najviše " + std::to_string(kZnakovaIznosa) + " znakova";
     if (t.find_first_of("123456789") == std::string_view::npos)
         return "iznos mora biti veći od nule";
     return {};

@@ -1,7 +1,7 @@
 // The text fields of a slip in Serbian Latin: each Serbian Cyrillic letter replaced by
 // its Latin letter or pair of letters.
 #include "engine/ips.h"
-#include "engine/ipsrules.h"
+#include "engine/utf8.h"
 
 namespace engine::ips {
 
@@ -49,7 +49,7 @@ std::string latinica(std::string_view tekst) {
     std::string out;
     out.reserve(tekst.size());
     for (std::size_t at = 0; at < tekst.size();) {
-        const pravila::Znak z = pravila::dekodiraj(tekst, at);
+        const utf8::Znak z = utf8::dekodiraj(tekst, at);
         const char* l = z.duzina ? latinicom(z.kod) : nullptr;
         if (!l) {
             // Kept as it is, an ill-formed byte too (the rules refuse it later).
@@ -62,7 +62,7 @@ std::string latinica(std::string_view tekst) {
         std::string_view latin(l);
         // Lj, Nj, Dž within a word in capitals: LJ, NJ, DŽ.
         if (latin.size() > 1 && latin[0] >= 'A' && latin[0] <= 'Z' && at < tekst.size()) {
-            const pravila::Znak sledeci = pravila::dekodiraj(tekst, at);
+            const utf8::Znak sledeci = utf8::dekodiraj(tekst, at);
             if (sledeci.duzina && velikoSlovo(sledeci.kod)) {
                 out += latin[0];
                 out += latin == "Lj" ? "J" : latin == "Nj" ? "J" : "Ž";

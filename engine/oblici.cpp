@@ -4,14 +4,14 @@
 #include <array>
 #include <cstring>
 
-#include "engine/cifre.h"
-#include "engine/ipsrules.h"
+#include "engine/moduli.h"
+#include "engine/utf8.h"
 
 namespace engine::oblici {
 
 namespace {
 
-using namespace cifre;
+using namespace moduli;
 
 // The digits of a text, its separators read past: the first kNajvise kept, all
 // counted, and the lengths of its first groups.
@@ -72,12 +72,7 @@ std::size_t citaj(std::string_view t, std::size_t od, Cifre& c, bool crtice = tr
 }
 
 // What is wrong with byte `at` of `t`, all before it being ASCII.
-std::string odbijen(std::string_view t, std::size_t at) {
-    const ips::pravila::Znak z = ips::pravila::dekodiraj(t, at);
-    if (z.duzina == 0) return "bajt " + std::to_string(at + 1) + " nije ispravan UTF-8";
-    return "znak " + std::to_string(at + 1) + " (" + ips::pravila::opis(t, z, at) +
-           ") nije dozvoljen";
-}
+std::string odbijen(std::string_view t, std::size_t at) { return utf8::odbijen(t, at, at + 1); }
 
 Broj greska(std::string razlog) {
     Broj b;
@@ -90,79 +85,17 @@ void dodaj(Broj& b, std::string_view s) {
     b.duzina = static_cast<std::uint8_t>(b.duzina + s.size());
 }
 
-// The value of up to eighteen digits: eight at a time, the last fewer than eight read
-// as the end of the eight before them; a short number one digit at a time.
-std::uint64_t vrednost(const char* p, std::size_t n) {
-    std::uint64_t v = 0;
-    if (n < 8) {
-        for (std::size_t i = 0; i < n; ++i) v = v * 10 + static_cast<unsigned>(p[i] - '0');
-        return v;
-    }
-    std::size_t i = 0;
-    for (; i + 8 <= n; i += 8) v = v * kStepen[8] + vrednost8(p + i);
-    if (const std::size_t k = n - i; k > 0) v = v * kStepen[k] + vrednost8(p + n - 8) % kStepen[k];
-    return v;
-}
-
-// 10^n mod 97, for n from 0 to 16.
-constexpr auto kStepen97 = [] {
-    std::array<unsigned, 17> t{};
-    t[0] = 1;
-    for (std::size_t n = 1; n < t.size(); ++n) t[n] = t[n - 1] * 10 % 97;
-    return t;
-}();
-
-// The remainder by 97 of `r` followed by `cifre`, sixteen digits at a time.
-unsigned ostatak(std::string_view cifre, unsigned r = 0) {
-    while (!cifre.empty()) {
-        const std::size_t n = std::min<std::size_t>(16, cifre.size());
-        r = static_cast<unsigned>((r * kStepen97[n] + vrednost(cifre.data(), n)) % 97);
-        cifre.remove_prefix(n);
-    }
-    return r;
-}
-
 bool drzi(std::string_view kontrolni, std::string_view broj) {
-    return kontrolniBroj(broj) == dveCifre(kontrolni.data());
+    return kontrolni97(broj) == dveCifre(kontrolni.data());
 }
 
-// Weights 7 6 5 4 3 2 7 6 5 4 3 2 on the first twelve digits (modulus 11).
-bool jmbgDrzi(const char* d) {
-    const unsigned s =
-        tezinski(d, 7, 6, 5, 4) + tezinski(d + 4, 3, 2, 7, 6) + tezinski(d + 8, 5, 4, 3, 2);
-    unsigned m = 11 - s % 11;
-    if (m > 9) m = 0;
-    return m == static_cast<unsigned>(d[12] - '0');
-}
-
-// Two steps of the MOD 11,10 loop at once: from p (1 to 10) and two digits, the next
-// p. One step: p + d mod 10, 10 for 0, then twice that mod 11.
-constexpr auto kPibDvaKoraka = [] {
-    std::array<std::array<std::uint8_t, 100>, 11> t{};
-    const auto korak = [](int p, int d) {
-        int s = (p + d) % 10;
-        if (s == 0) s = 10;
-        return 2 * s % 11;
-    };
-    for (int p = 0; p <= 10; ++p)
-        for (int dd = 0; dd < 100; ++dd)
-            t[p][dd] = static_cast<std::uint8_t>(korak(korak(p, dd / 10), dd % 10));
-    return t;
-}();
-
-bool pibDrzi(const char* d) {
-    unsigned p = 10;
-    for (int i = 0; i < 8; i += 2)
-        p = kPibDvaKoraka[p][static_cast<unsigned>(d[i] - '0') * 10 + (d[i + 1] - '0')];
-    return (11 - p) % 10 == static_cast<unsigned>(d[8] - '0');
-}
-
-// 98 - (body * 100 mod 97), for a body of sixteen digits at most.
-int proveraTela(std::uint64_t telo) { return 98 - static_cast<int>(telo * 100 % 97); }
+// The check digit stands last.
+bool jmbgDrzi(const char* d) { return jmbgKontrolna(d) == vrednostCifre(d[kCifaraJmbg - 1]); }
+bool pibDrzi(const char* d) { return pibKontrolna(d) == vrednostCifre(d[kCifaraPib - 1]); }
 
 // 18 digits: the check value of the first sixteen is the last two.
 bool racunDrzi(const char* d) {
-    return proveraTela(vrednost8(d) * kStepen[8] + vrednost8(d + 8)) == dveCifre(d + 16);
+    return kontrolni97(vrednost8(d) * kStepen[8] + vrednost8(d + 8)) == dveCifre(d + 16);
 }
 
 // Digits with blanks and dashes read past, exactly `koliko` of them, their check
@@ -212,9 +145,9 @@ void punOblik(Broj& b, const char* d) {
     Cifre c;
     if (const std::size_t at = citaj(t, 0, c, true, true); at != kProcitan)
         return greska("račun: " + odbijen(t, at));
-    char d[18];
+    char d[kCifaraRacuna];
     const std::string_view s = c.tekst();
-    if (c.brojGrupa == 1 && c.broj == 18) {
+    if (c.brojGrupa == 1 && c.broj == kCifaraRacuna) {
         std::copy(s.begin(), s.end(), d);
     } else if (c.brojGrupa == 3 && c.grupe[0] == 3 && c.grupe[1] <= 13 && c.grupe[2] == 2) {
         std::fill(std::begin(d), std::end(d), '0');
@@ -234,11 +167,13 @@ void punOblik(Broj& b, const char* d) {
     Cifre c;
     if (const std::size_t at = citaj(t, 2, c, false); at != kProcitan)
         return greska("IBAN: " + odbijen(t, at));
-    if (c.broj != 20) return greska("IBAN ima RS, 2 kontrolne cifre i 18 cifara računa");
+    if (c.broj != 2 + kCifaraRacuna)
+        return greska("IBAN ima RS, 2 kontrolne cifre i " + std::to_string(kCifaraRacuna) +
+                      " cifara računa");
     const std::string_view d = c.tekst();
     // ISO 13616: the account, the country's letters as numbers (R 27, S 28) and the
     // check digits leave 1 by 97.
-    if (ostatak(d.substr(0, 2), ostatak("2728", ostatak(d.substr(2)))) != 1)
+    if (ostatak97(d.substr(0, 2), ostatak97("2728", ostatak97(d.substr(2)))) != 1)
         return greska("kontrolni broj IBAN-a nije ispravan");
     Broj b;
     punOblik(b, d.data() + 2);
@@ -248,14 +183,12 @@ void punOblik(Broj& b, const char* d) {
 
 }  // namespace
 
-int kontrolniBroj(std::string_view cifre) {
-    return 98 - static_cast<int>(ostatak(cifre) * 100 % 97);
-}
+int kontrolniBroj(std::string_view cifre) { return kontrolni97(cifre); }
 
-Broj jmbg(std::string_view tekst) { return cifre(tekst, 0, 13, "JMBG", jmbgDrzi); }
+Broj jmbg(std::string_view tekst) { return cifre(tekst, 0, kCifaraJmbg, "JMBG", jmbgDrzi); }
 
 Broj pib(std::string_view tekst) {
-    return cifre(tekst, tekst.substr(0, 2) == "RS" ? 2 : 0, 9, "PIB", pibDrzi);
+    return cifre(tekst, tekst.substr(0, 2) == "RS" ? 2 : 0, kCifaraPib, "PIB", pibDrzi);
 }
 
 Broj racun(std::string_view t) {
@@ -264,17 +197,17 @@ Broj racun(std::string_view t) {
     // The full form and the 18 digits, as they mostly come. The full form's middle
     // part as the eight digits from its start and the eight up to its end.
     if (t.size() == 20 && t[3] == '-' && t[17] == '-' && cifra(t[0]) && cifra(t[1]) &&
-        cifra(t[2]) && osamCifara(osam(t.data() + 4)) && osamCifara(osam(t.data() + 9)) &&
+        cifra(t[2]) && sveCifre<char>(osam(t.data() + 4)) && sveCifre<char>(osam(t.data() + 9)) &&
         cifra(t[18]) && cifra(t[19])) {
         dodaj(b, t);
         const std::uint64_t banka =
             static_cast<unsigned>(dveCifre(t.data())) * 10 + static_cast<unsigned>(t[2] - '0');
         const std::uint64_t sredina =
             vrednost8(t.data() + 4) * kStepen[5] + vrednost8(t.data() + 9) % kStepen[5];
-        b.ispravan = proveraTela(banka * 10'000'000'000'000 + sredina) == dveCifre(t.data() + 18);
+        b.ispravan = kontrolni97(banka * 10'000'000'000'000 + sredina) == dveCifre(t.data() + 18);
         return b;
     }
-    if (t.size() == 18 && sveCifre(t)) {
+    if (t.size() == kCifaraRacuna && sveCifre(t)) {
         punOblik(b, t.data());
         b.ispravan = racunDrzi(t.data());
         return b;
@@ -326,7 +259,7 @@ bool vrednostCifara(std::string_view t, std::string_view broj, std::uint64_t& v)
     const std::size_t n = broj.size();
     if (n >= 8) {
         const std::uint64_t prva = osam(broj.data()), druga = osam(broj.data() + n - 8);
-        if (!osamCifara(prva) || !osamCifara(druga)) return false;
+        if (!sveCifre<char>(prva) || !sveCifre<char>(druga)) return false;
         v = vrednostReci(prva) * kStepen[n - 8] + vrednostReci(druga) % kStepen[n - 8];
         return true;
     }
@@ -334,7 +267,7 @@ bool vrednostCifara(std::string_view t, std::string_view broj, std::uint64_t& v)
         const std::uint64_t maska = ~std::uint64_t{0} << (8 * (8 - n));  // the last n
         const std::uint64_t w =
             (osam(t.data() + t.size() - 8) & maska) | (0x3030303030303030 & ~maska);
-        if (!osamCifara(w)) return false;
+        if (!sveCifre<char>(w)) return false;
         v = vrednostReci(w);
         return true;
     }
@@ -357,7 +290,7 @@ Broj poziv(std::string_view t) {
             std::memcpy(b.znaci, pocetak, sizeof pocetak);
             std::memcpy(b.znaci + sizeof pocetak, broj.data(), broj.size());
             b.duzina = static_cast<std::uint8_t>(sizeof pocetak + broj.size());
-            b.ispravan = proveraTela(v) == dveCifre(t.data());
+            b.ispravan = kontrolni97(v) == dveCifre(t.data());
             return b;
         }
     }
@@ -370,7 +303,7 @@ Broj slobodan(std::string_view broj) {
     if (broj.empty()) return greska("broj nema cifara");
     if (broj.size() > kCifaraPoziva)
         return greska("broj ima najviše " + std::to_string(kCifaraPoziva) + " cifru");
-    const int k = kontrolniBroj(broj);
+    const int k = kontrolni97(broj);
     Broj b;
     const char kb[] = {'9', '7', '-', static_cast<char>('0' + k / 10),
                        static_cast<char>('0' + k % 10)};

@@ -19,12 +19,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/granice.h"
+
 namespace engine::oblici {
 
-// The most digits of a reference's number after its check digits: the payment
-// system's reference is at most 25 characters, the model and the check digits
-// included.
-inline constexpr std::size_t kCifaraPoziva = 21;
+// The most digits of a reference's number after its check digits (engine/granice.h).
+using engine::kCifaraPoziva;
 
 // A number read: its canonical form and whether its check digits hold, or why it
 // could not be read.
@@ -67,7 +67,7 @@ Broj poziv(std::string_view tekst);
 Broj slobodan(std::string_view broj);
 
 // The check digits of a reference's number: ISO/IEC 7064 MOD 97-10, 2 to 98, of
-// digits only, computed digit by digit (any length).
+// digits only, computed digit by digit (any length; engine::moduli::kontrolni97).
 int kontrolniBroj(std::string_view cifre);
 
 }  // namespace engine::oblici

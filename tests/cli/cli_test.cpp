@@ -95,7 +95,7 @@ const Case kCases[] = {
      "\tgreška: red 1, JMBG ima 13 cifara (ovde: 0)\n1234567890125\tispravan\n\tgreška: red 3, JMBG ima 13 cifara (ovde: 0)\n", 1},
     {"EmptyReference", "proveri kb", "\n", "\tgreška: red 1, poziv na broj nema cifara\n", 1},
     {"InvalidUtf8", "proveri jmbg", "1234\xFF" "567890125\n1234567890125\n",
-     "1234\xEF\xBF\xBD" "567890125\tgreška: red 1, JMBG: bajt 5 nije ispravan UTF-8\n1234567890125\tispravan\n", 1},
+     "1234\xEF\xBF\xBD" "567890125\tgreška: red 1, JMBG: znak 5 nije ispravan UTF-8\n1234567890125\tispravan\n", 1},
     {"CrLfAndNoFinalNewline", "proveri pib", "000000003\r\n000000000", "000000003\tispravan\n000000000\tneispravan\n", 1},
     {"NoInput", "proveri pib", "", "", 0},
 

@@ -43,7 +43,7 @@ const Oblik kOblici[] = {
     {jmbg, "0101990710008 ", nullptr, false, "JMBG: znak 14 (' ') nije dozvoljen"},
     {jmbg, "010199--0710008", nullptr, false, "JMBG: znak 8 ('-') nije dozvoljen"},
     {jmbg, "010199\t0710008", nullptr, false, "JMBG: znak 7 (U+0009) nije dozvoljen"},
-    {jmbg, "1234\xFF" "567890125", nullptr, false, "JMBG: bajt 5 nije ispravan UTF-8"},
+    {jmbg, "1234\xFF" "567890125", nullptr, false, "JMBG: znak 5 nije ispravan UTF-8"},
 
     {pib, "100000024", "100000024", true, nullptr},
     {pib, "RS100000024", "100000024", true, nullptr},
