@@ -6,14 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/granice.h"
 #include "engine/ips.h"
 
 namespace cli {
 
 struct IpsSlike {
-    std::string png;  // file of the PNG picture; empty for none
-    std::string svg;  // file of the SVG picture; empty for none
-    int piksela = 8;  // pixels a module
+    std::string png;                              // file of the PNG picture; empty for none
+    std::string svg;                              // file of the SVG picture; empty for none
+    int piksela = engine::kPikselaPodrazumevano;  // pixels a module
 };
 
 // Prints the payload of one slip and writes its pictures; a refused part is said on

@@ -2,9 +2,24 @@
 
 #include <cstdio>
 
+#include "engine/granice.h"
 #include "engine/ips.h"
 
 namespace cli {
+
+namespace {
+
+std::string broj(std::size_t n) { return std::to_string(n); }
+
+const std::string kSifra(engine::ips::kSifraKazne);
+const std::string kPiksela = "od " + broj(engine::kPikselaNajmanje) + " do " +
+                             broj(engine::kPikselaNajvise) + " (podrazumevano " +
+                             broj(engine::kPikselaPodrazumevano) + ")";
+
+// The help writes the lines of a name in words.
+static_assert(engine::kRedovaNaziva == 3, "\"tri\" in the help");
+
+}  // namespace
 
 const std::string kIpsTekst =
     "Komanda ips ispisuje sadržaj NBS IPS QR koda naloga za uplatu (jedan red) i, po\n"
@@ -20,11 +35,20 @@ const std::string kIpsTekst =
     "modela). U sadržaj koda račun ide kao 18 cifara, a poziv na broj kao 97, kontrolni\n"
     "broj i broj, bez crtica. Iznos se piše ciframa, sa decimalnim zarezom ili tačkom i\n"
     "najviše dve decimale, bez razdvajanja hiljada. --primalac i --platilac se mogu\n"
-    "navesti do tri puta, po jedan red. Šifra plaćanja je podrazumevano 253 (javni\n"
-    "prihodi, bezgotovinski). Svrha ima do 35 znakova u jednom redu, naziv do 70 u\n"
+    "navesti do tri puta, po jedan red. Šifra plaćanja je podrazumevano " +
+    kSifra +
+    " (javni\n"
+    "prihodi, bezgotovinski). Svrha ima do " +
+    broj(engine::kZnakovaSvrhe) + " znakova u jednom redu, naziv do " +
+    broj(engine::kZnakovaNaziva) +
+    " u\n"
     "najviše tri reda. --racun-platioca je račun platioca, ako se zna. QR kod ima 4\n"
-    "modula belog ruba; --piksela je broj piksela po modulu PNG slike, od 1 do 40\n"
-    "(podrazumevano 8). Nalog sa pogrešnim delom se odbija, ništa se ne skraćuje. Račun\n"
+    "modula belog ruba; --piksela je broj piksela po modulu PNG slike, od " +
+    broj(engine::kPikselaNajmanje) + " do " + broj(engine::kPikselaNajvise) +
+    "\n"
+    "(podrazumevano " +
+    broj(engine::kPikselaPodrazumevano) +
+    "). Nalog sa pogrešnim delom se odbija, ništa se ne skraćuje. Račun\n"
     "i naziv primaoca proverite prema važećem spisku računa za uplatu javnih prihoda:\n"
     "program ne zna nijedan račun.\n"
     "\n"
@@ -46,12 +70,13 @@ const std::string kIpsTekst =
     "\"greška: \", polje i razlog. Sadržaj sa prelomima redova u nazivu navodite kao\n"
     "argument. Poziv na broj (RO) počinje modelom od dve cifre (00 kada ga primalac\n"
     "ne koristi): po modelu 97 samo cifre, sa ispravnim kontrolnim brojem; po drugom\n"
-    "modelu cifre i crtice između njih; najviše 25 znakova, bez slova.\n";
+    "modelu cifre i crtice između njih; najviše " +
+    broj(engine::kZnakovaPoziva) + " znakova, bez slova.\n";
 
 IpsKomanda::IpsKomanda(CLI::App& app, CLI::App& proveri) {
     ips_ = app.add_subcommand("ips", "NBS IPS QR kod naloga za uplatu kazne");
     ips_->group("Komande");
-    const auto red = [&](const char* ime, std::vector<std::string>& redovi, const char* opis,
+    const auto red = [&](const char* ime, std::vector<std::string>& redovi, const std::string& opis,
                          const char* tip) {
         return ips_->add_option(ime, redovi, opis)
             ->type_name(tip)
@@ -61,24 +86,27 @@ IpsKomanda::IpsKomanda(CLI::App& app, CLI::App& proveri) {
     };
     podaci_ = {
         ips_->add_option("--racun", nalog_.racun, "račun primaoca")->type_name("R"),
-        red("--primalac", nalog_.primalac, "naziv primaoca, do 3 puta po red", "N"),
+        red("--primalac", nalog_.primalac,
+            "naziv primaoca, do " + broj(engine::kRedovaNaziva) + " puta po red", "N"),
         ips_->add_option("--iznos", nalog_.iznos, "iznos u dinarima, npr. 5000,00")->type_name("I"),
-        red("--platilac", nalog_.platilac, "platilac, do 3 puta po red", "P"),
+        red("--platilac", nalog_.platilac,
+            "platilac, do " + broj(engine::kRedovaNaziva) + " puta po red", "P"),
         ips_->add_option("--racun-platioca", nalog_.racunPlatioca, "račun platioca")
             ->type_name("O"),
-        ips_->add_option("--sifra", nalog_.sifra, "šifra plaćanja (podrazumevano 253)")
+        ips_->add_option("--sifra", nalog_.sifra, "šifra plaćanja (podrazumevano " + kSifra + ")")
             ->type_name("SF"),
-        ips_->add_option("--svrha", nalog_.svrha, "svrha plaćanja, do 35 znakova")->type_name("S"),
+        ips_->add_option("--svrha", nalog_.svrha,
+                         "svrha plaćanja, do " + broj(engine::kZnakovaSvrhe) + " znakova")
+            ->type_name("S"),
         ips_->add_option("--poziv", nalog_.poziv,
                          "poziv na broj po modelu 97, npr. 97-92-116312314 ili 92-116312314")
             ->type_name("RO"),
         ips_->add_option("--png", slike_.png, "upiši QR kod kao PNG sliku")->type_name("FAJL"),
         ips_->add_option("--svg", slike_.svg, "upiši QR kod kao SVG sliku")->type_name("FAJL"),
     };
-    ips_->add_option("--piksela", slike_.piksela,
-                     "piksela po modulu QR koda, od 1 do 40 (podrazumevano 8)")
+    ips_->add_option("--piksela", slike_.piksela, "piksela po modulu QR koda, " + kPiksela)
         ->type_name("N")
-        ->check(CLI::Range(1, 40).description(""));
+        ->check(CLI::Range(engine::kPikselaNajmanje, engine::kPikselaNajvise).description(""));
     ips_->add_flag("--csv", csv_, "tabela naloga sa standardnog ulaza");
     ips_->add_flag("--latinica", latinica_, "nazive i svrhu piši latinicom (ćirilica -> latinica)");
     ips_->add_option("--slike", folder_, "uz --csv: folder za PNG slike naloga")

@@ -13,7 +13,7 @@
 #include "cli/proveri.h"
 #include "cli/text.h"
 #include "engine/fields.h"
-#include "engine/oblici.h"
+#include "engine/granice.h"
 
 namespace {
 
@@ -34,14 +34,18 @@ const std::string kProveriTekst =
     "  jmbg   0101990710008, 010199-0710008, 010199 071000 8\n"
     "  pib    100000024, RS100000024 (e-faktura), 100 000 024\n"
     "  racun  845-0000000404849-87, 845-404849-87 (kraći srednji deo), 845 404849 87\n"
-    "  racun  845000000040484987 (18 cifara), RS35 8450 0000 0040 4849 87 (IBAN)\n"
+    "  racun  845000000040484987 (" +
+    cli::cifara(engine::kCifaraRacuna) +
+    "), RS35 8450 0000 0040 4849 87 (IBAN)\n"
     "  kb     97-53-1163123426, 97 53 1163123426, 97531163123426 (sa modelom 97)\n"
     "  kb     53-1163123426, 531163123426 (bez modela)\n"
     "\n"
-    "Pun oblik koji ispisuje: JMBG 13 cifara, PIB 9 cifara, račun 845-0000000404849-87,\n"
+    "Pun oblik koji ispisuje: JMBG " +
+    cli::cifara(engine::kCifaraJmbg) + ", PIB " + cli::cifara(engine::kCifaraPib) +
+    ", račun 845-0000000404849-87,\n"
     "poziv na broj 97-53-1163123426. IBAN se prima samo sa ispravnim kontrolnim brojem\n"
     "IBAN-a (RS35 za svaki ispravan račun). Poziv na broj ima posle kontrolnog broja do\n" +
-    cli::cifara(engine::oblici::kCifaraPoziva) +
+    cli::cifara(engine::kCifaraPoziva) +
     ". Kada same cifre počinju sa 97, to je model ako kontrolni broj tako važi (ili\n"
     "važi u oba čitanja); inače su 97 kontrolni broj, osim kada je 97 odvojeno (97-...).\n";
 
@@ -63,7 +67,7 @@ const std::string kIzracunajTekst =
     "\n"
     "Predmet ima do " +
     cli::cifara(engine::kSirinaPredmeta) + ", godina do " + broj(engine::kSirinaGodine) +
-    ", slobodan broj do " + cli::cifara(engine::oblici::kCifaraPoziva) +
+    ", slobodan broj do " + cli::cifara(engine::kCifaraPoziva) +
     ". Uz --csv, umesto\n"
     "opcija, čita tabelu sa standardnog ulaza (zaglavlje sa nazivima kolona sudija,\n"
     "predmet, godina; opstina, predmet, godina; ili broj, polja odvojena zarezom ili\n"
@@ -139,10 +143,14 @@ struct Podkomanda {
 };
 
 void dodajProveri(CLI::App& proveri, std::vector<Proveri>& vrste) {
+    const std::string jmbg = "JMBG, " + cli::cifara(engine::kCifaraJmbg);
+    const std::string pib = "PIB, " + cli::cifara(engine::kCifaraPib);
+    const std::string racun =
+        "žiro račun, 000-0000000000000-00, " + cli::cifara(engine::kCifaraRacuna) + " ili IBAN";
     const Podkomanda<cli::Vrsta> kVrste[] = {
-        {"jmbg", cli::Vrsta::Jmbg, "JMBG, 13 cifara"},
-        {"pib", cli::Vrsta::Pib, "PIB, 9 cifara"},
-        {"racun", cli::Vrsta::Racun, "žiro račun, 000-0000000000000-00, 18 cifara ili IBAN"},
+        {"jmbg", cli::Vrsta::Jmbg, jmbg.c_str()},
+        {"pib", cli::Vrsta::Pib, pib.c_str()},
+        {"racun", cli::Vrsta::Racun, racun.c_str()},
         {"kb", cli::Vrsta::Kb, "poziv na broj po modelu 97, sa modelom ili bez njega"},
     };
     vrste.reserve(std::size(kVrste));
@@ -158,8 +166,7 @@ void dodajProveri(CLI::App& proveri, std::vector<Proveri>& vrste) {
 void dodajIzracunaj(CLI::App& izracunaj, std::vector<Izracunaj>& nacini) {
     const std::string odeljenje =
         "poziv za odeljenje: opština " + cli::sifreOpstina(" ili ") + ", predmet i godina";
-    const std::string slobodan =
-        "poziv za bilo koji broj do " + cli::cifara(engine::oblici::kCifaraPoziva);
+    const std::string slobodan = "poziv za bilo koji broj do " + cli::cifara(engine::kCifaraPoziva);
     const Podkomanda<cli::Nacin> kNacini[] = {
         {"sud", cli::Nacin::Sud, "poziv za sud: sudija, broj predmeta i godina"},
         {"odeljenje", cli::Nacin::Odeljenje, odeljenje.c_str()},
@@ -185,11 +192,10 @@ void dodajIzracunaj(CLI::App& izracunaj, std::vector<Izracunaj>& nacini) {
         for (std::size_t i = 0; i < imena.size(); ++i) {
             const std::string ime(imena[i]);
             if (n.izbor == cli::Nacin::Slobodan) {
-                z.opcije.push_back(
-                    z.app
-                        ->add_option("CIFRE", z.vrednosti[i],
-                                     "cifre, do " + broj(engine::oblici::kCifaraPoziva))
-                        ->type_name(""));
+                z.opcije.push_back(z.app
+                                       ->add_option("CIFRE", z.vrednosti[i],
+                                                    "cifre, do " + broj(engine::kCifaraPoziva))
+                                       ->type_name(""));
                 continue;
             }
             std::string opis;
