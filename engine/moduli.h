@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <type_traits>
 
 namespace engine::moduli {
 
@@ -22,11 +23,11 @@ namespace engine::moduli {
 // The value of an ASCII digit, or a value above 9 for any other character.
 template <class Char>
 constexpr unsigned vrednostCifre(Char c) {
-    return static_cast<unsigned>(c) - '0';
+    return static_cast<unsigned>(static_cast<std::make_unsigned_t<Char>>(c)) - '0';
 }
 template <class Char>
 constexpr bool cifra(Char c) {
-    return vrednostCifre(c) <= 9;
+    return c >= '0' && c <= '9';
 }
 template <class Char>
 constexpr int dveCifre(const Char* p) {
