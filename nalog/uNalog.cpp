@@ -20,12 +20,6 @@ constexpr int kButtonsTop = 244;
 
 std::string utf8(const QString& s) { return s.toUtf8().toStdString(); }
 
-// A memo's lines; none for an empty memo.
-QStringList lines(const TMemo* memo) {
-    const QString text = memo->toPlainText();
-    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
-}
-
 std::vector<std::string> utf8Lines(const QStringList& lines) {
     std::vector<std::string> out;
     for (const QString& line : lines) out.push_back(utf8(line));
@@ -238,9 +232,9 @@ void TfrmNalog::applyPresets(const nalog::Postavke& p) {
 
 nalog::Obrazac TfrmNalog::obrazac() const {
     nalog::Obrazac o;
-    o.uplatilac = lines(edUplatilac);
+    o.uplatilac = edUplatilac->lines();
     o.svrha = edSvrha->text();
-    o.primalac = lines(edPrimalac);
+    o.primalac = edPrimalac->lines();
     o.sifra = edSifra->text();
     o.valuta = edValuta->text();
     o.iznos = edIznos->text();
