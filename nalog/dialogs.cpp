@@ -1,8 +1,5 @@
 #include "nalog/dialogs.h"
 
-#include <QFileDialog>
-#include <QStringList>
-
 namespace nalog {
 namespace {
 DialogAnswers* answers = nullptr;
@@ -11,15 +8,6 @@ DialogAnswers* answers = nullptr;
 DialogAnswers::DialogAnswers() : previous_(answers) { answers = this; }
 DialogAnswers::~DialogAnswers() {
     if (answers == this) answers = previous_;
-}
-
-QString askSaveFileName(QWidget* owner, const QString& caption, const QString& filter,
-                        const QString& suggested) {
-    if (answers) {
-        answers->asked << caption;
-        return answers->saveFileName ? answers->saveFileName(caption, filter) : QString();
-    }
-    return QFileDialog::getSaveFileName(owner, caption, suggested, filter);
 }
 
 std::function<bool(QPrinter&)> printAnswer() {

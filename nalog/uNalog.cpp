@@ -9,7 +9,7 @@
 
 #include "engine/ips.h"
 #include "nalog/postavke.h"
-#include "ui/builders.h"
+#include "platform/builders.h"
 
 TfrmNalog* frmNalog = nullptr;
 
@@ -19,12 +19,6 @@ constexpr int kClientWidth = 780;
 constexpr int kButtonsTop = 244;
 
 std::string utf8(const QString& s) { return s.toUtf8().toStdString(); }
-
-// A memo's lines; none for an empty memo.
-QStringList lines(const TMemo* memo) {
-    const QString text = memo->toPlainText();
-    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
-}
 
 std::vector<std::string> utf8Lines(const QStringList& lines) {
     std::vector<std::string> out;
@@ -138,7 +132,7 @@ void TfrmNalog::createControls() {
     QWidget* a = client();
     const auto caption = [a](const char* name, const QString& text, int left, int top,
                              QWidget* field) {
-        TcxLabel* l = ui::label(a, QString::fromLatin1(name), text, left, top);
+        TcxLabel* l = platform::label(a, QString::fromLatin1(name), text, left, top);
         platform::labelFor(l, field);
     };
     edUplatilac = memo(a, QStringLiteral("edUplatilac"), {8, 23, 290, 62});
@@ -188,16 +182,16 @@ void TfrmNalog::createControls() {
 
 void TfrmNalog::createButtons() {
     QWidget* a = client();
-    bKopiraj = ui::button(a, QStringLiteral("bKopiraj"), QStringLiteral("Kopiraj kod"),
-                          {8, kButtonsTop, 100, 25});
-    bSacuvajKod = ui::button(a, QStringLiteral("bSacuvajKod"), QStringLiteral("Sačuvaj kod..."),
-                             {114, kButtonsTop, 110, 25});
-    bPdf = ui::button(a, QStringLiteral("bPdf"), QStringLiteral("Sačuvaj nalog kao PDF..."),
-                      {230, kButtonsTop, 160, 25});
-    bStampaj = ui::button(a, QStringLiteral("bStampaj"), QStringLiteral("Štampaj nalog..."),
-                          {396, kButtonsTop, 110, 25});
-    bNovi = ui::button(a, QStringLiteral("bNovi"), QStringLiteral("Novi nalog"),
-                       {kClientWidth - 108, kButtonsTop, 100, 25});
+    bKopiraj = platform::button(a, QStringLiteral("bKopiraj"), QStringLiteral("Kopiraj kod"),
+                                {8, kButtonsTop, 100, 25});
+    bSacuvajKod = platform::button(a, QStringLiteral("bSacuvajKod"),
+                                   QStringLiteral("Sačuvaj kod..."), {114, kButtonsTop, 110, 25});
+    bPdf = platform::button(a, QStringLiteral("bPdf"), QStringLiteral("Sačuvaj nalog kao PDF..."),
+                            {230, kButtonsTop, 160, 25});
+    bStampaj = platform::button(a, QStringLiteral("bStampaj"), QStringLiteral("Štampaj nalog..."),
+                                {396, kButtonsTop, 110, 25});
+    bNovi = platform::button(a, QStringLiteral("bNovi"), QStringLiteral("Novi nalog"),
+                             {kClientWidth - 108, kButtonsTop, 100, 25});
 }
 
 void TfrmNalog::connectHandlers() {
@@ -205,16 +199,16 @@ void TfrmNalog::connectHandlers() {
     for (TMemo* m : {edUplatilac, edPrimalac}) connect(m, &QTextEdit::textChanged, this, changed);
     for (TcxTextEdit* e : {edSvrha, edSifra, edIznos, edRacun, edPoziv})
         connect(e, &QLineEdit::textChanged, this, changed);
-    bKopiraj->OnClick = ui::handler(this, &TfrmNalog::bKopirajClick);
-    bSacuvajKod->OnClick = ui::handler(this, &TfrmNalog::bSacuvajKodClick);
-    bPdf->OnClick = ui::handler(this, &TfrmNalog::bPdfClick);
-    bStampaj->OnClick = ui::handler(this, &TfrmNalog::bStampajClick);
-    bNovi->OnClick = ui::handler(this, &TfrmNalog::bNoviClick);
-    miKopiraj->OnClick = ui::handler(this, &TfrmNalog::bKopirajClick);
-    miSacuvajKod->OnClick = ui::handler(this, &TfrmNalog::bSacuvajKodClick);
-    miPdf->OnClick = ui::handler(this, &TfrmNalog::bPdfClick);
-    miStampaj->OnClick = ui::handler(this, &TfrmNalog::bStampajClick);
-    miNovi->OnClick = ui::handler(this, &TfrmNalog::bNoviClick);
+    bKopiraj->OnClick = platform::handler(this, &TfrmNalog::bKopirajClick);
+    bSacuvajKod->OnClick = platform::handler(this, &TfrmNalog::bSacuvajKodClick);
+    bPdf->OnClick = platform::handler(this, &TfrmNalog::bPdfClick);
+    bStampaj->OnClick = platform::handler(this, &TfrmNalog::bStampajClick);
+    bNovi->OnClick = platform::handler(this, &TfrmNalog::bNoviClick);
+    miKopiraj->OnClick = platform::handler(this, &TfrmNalog::bKopirajClick);
+    miSacuvajKod->OnClick = platform::handler(this, &TfrmNalog::bSacuvajKodClick);
+    miPdf->OnClick = platform::handler(this, &TfrmNalog::bPdfClick);
+    miStampaj->OnClick = platform::handler(this, &TfrmNalog::bStampajClick);
+    miNovi->OnClick = platform::handler(this, &TfrmNalog::bNoviClick);
 }
 
 // The presets fill their fields; those refused are named under the buttons, and the
@@ -238,9 +232,9 @@ void TfrmNalog::applyPresets(const nalog::Postavke& p) {
 
 nalog::Obrazac TfrmNalog::obrazac() const {
     nalog::Obrazac o;
-    o.uplatilac = lines(edUplatilac);
+    o.uplatilac = edUplatilac->lines();
     o.svrha = edSvrha->text();
-    o.primalac = lines(edPrimalac);
+    o.primalac = edPrimalac->lines();
     o.sifra = edSifra->text();
     o.valuta = edValuta->text();
     o.iznos = edIznos->text();

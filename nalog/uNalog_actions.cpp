@@ -15,6 +15,7 @@
 #include "nalog/dialogs.h"
 #include "nalog/stampa.h"
 #include "nalog/uNalog.h"
+#include "platform/filedialogs.h"
 
 namespace {
 
@@ -64,9 +65,9 @@ void TfrmNalog::bKopirajClick(QObject*) {
 // PNG unless the name ends in .svg; a name without an extension gets ".png".
 void TfrmNalog::bSacuvajKodClick(QObject*) {
     if (payload_.empty()) return;
-    QString name = nalog::askSaveFileName(this, QStringLiteral("Sačuvaj kod"),
-                                          QStringLiteral("Slika PNG (*.png);;Slika SVG (*.svg)"),
-                                          QStringLiteral("nalog-kod.png"));
+    QString name = platform::askSaveFileName(this, QStringLiteral("Sačuvaj kod"),
+                                             QStringLiteral("Slika PNG (*.png);;Slika SVG (*.svg)"),
+                                             QStringLiteral("nalog-kod.png"));
     if (name.isEmpty()) return;
     QByteArray bytes;
     if (name.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
@@ -84,8 +85,8 @@ void TfrmNalog::bSacuvajKodClick(QObject*) {
 void TfrmNalog::bPdfClick(QObject*) {
     if (payload_.empty()) return;
     QString name =
-        nalog::askSaveFileName(this, QStringLiteral("Sačuvaj nalog kao PDF"),
-                               QStringLiteral("PDF (*.pdf)"), QStringLiteral("nalog.pdf"));
+        platform::askSaveFileName(this, QStringLiteral("Sačuvaj nalog kao PDF"),
+                                  QStringLiteral("PDF (*.pdf)"), QStringLiteral("nalog.pdf"));
     if (name.isEmpty()) return;
     if (QFileInfo(name).suffix().isEmpty()) name += QStringLiteral(".pdf");
     QByteArray bytes;

@@ -92,7 +92,10 @@ void TMemo::spaceLines() {
     document()->setUndoRedoEnabled(undo);
 }
 
-QStringList TMemo::lines() const { return toPlainText().split(QLatin1Char('\n')); }
+QStringList TMemo::lines() const {
+    const QString text = toPlainText();
+    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+}
 
 TcxTextEdit::TcxTextEdit(QWidget* parent, const QString& name) : QLineEdit(parent) {
     setObjectName(name);

@@ -55,6 +55,8 @@ class TMemo : public QTextEdit {
 public:
     TMemo(QWidget* parent, const QString& name);
     void setLines(const QStringList& lines);
+    // The text's lines, split at the line breaks; none for an empty memo (so a memo
+    // set to one empty line gives none back).
     QStringList lines() const;
 
 protected:

@@ -1,6 +1,7 @@
 #pragma once
 // The event vocabulary every control and window is written against: the handler type
-// of their events, and the guard that keeps exceptions out of Qt's frames.
+// of their events, a window's method as a handler, and the guard that keeps
+// exceptions out of Qt's frames.
 
 #include <QString>
 #include <exception>
@@ -46,4 +47,10 @@ T guarded(T fallback, F&& action) noexcept {
 
 // Calls an event handler of a control or window (if it has one) through guarded().
 void invoke(const TNotifyEvent& handler, QObject* sender);
+
+// A window's method as the event handler of a control: handler(this, &TfrmX::bZRClick).
+template <class Window>
+TNotifyEvent handler(Window* window, void (Window::*method)(QObject*)) {
+    return [window, method](QObject* sender) { (window->*method)(sender); };
+}
 }  // namespace platform

@@ -5,7 +5,6 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
@@ -19,6 +18,7 @@
 #include <utility>
 
 #include "platform/events.h"
+#include "platform/filedialogs.h"
 
 namespace {
 
@@ -228,13 +228,13 @@ QString pictureFilter() {
 
 void TcxImage::load() {
     const QString fileName =
-        QFileDialog::getOpenFileName(window(), QStringLiteral("Open"), {}, pictureFilter());
+        platform::askOpenFileName(window(), QStringLiteral("Open"), pictureFilter());
     if (!fileName.isEmpty()) LoadFromFile(fileName);
 }
 
 void TcxImage::save() {
-    const QString fileName = QFileDialog::getSaveFileName(window(), QStringLiteral("Save As"), {},
-                                                          QStringLiteral("PNG picture (*.png)"));
+    const QString fileName = platform::askSaveFileName(window(), QStringLiteral("Save As"),
+                                                       QStringLiteral("PNG picture (*.png)"));
     if (!fileName.isEmpty()) SaveToFile(fileName);
 }
 

@@ -2,7 +2,7 @@
 
 #include "resources/resources.h"
 
-#include "ui/builders.h"
+#include "platform/builders.h"
 #include "ui/uAbout.h"
 #include "ui/uProvera.h"
 #include "ui/uRacun.h"
@@ -35,12 +35,12 @@ void TfrmGlavni::createMenu() {
 
 void TfrmGlavni::createControls() {
     QWidget* area = client();
-    bProvera = ui::button(area, QStringLiteral("bProvera"), QStringLiteral("Provera"),
-                          {207, 118, 225, 25});
-    bKontrloni = ui::button(area, QStringLiteral("bKontrloni"), QStringLiteral("Kontrolni broj"),
-                            {207, 149, 225, 25});
-    bkraj =
-        ui::button(area, QStringLiteral("bkraj"), QStringLiteral("Kraj rada"), {207, 180, 225, 25});
+    bProvera = platform::button(area, QStringLiteral("bProvera"), QStringLiteral("Provera"),
+                                {207, 118, 225, 25});
+    bKontrloni = platform::button(area, QStringLiteral("bKontrloni"),
+                                  QStringLiteral("Kontrolni broj"), {207, 149, 225, 25});
+    bkraj = platform::button(area, QStringLiteral("bkraj"), QStringLiteral("Kraj rada"),
+                             {207, 180, 225, 25});
 
     cxImage1 = new TcxImage(area, QStringLiteral("cxImage1"));
     cxImage1->setGeometry(8, 31, 177, 174);
@@ -51,24 +51,24 @@ void TfrmGlavni::createControls() {
         "Beli dvoglavi orao na crvenom štitu, pod krunom; na grudima orla mali štit sa "
         "krstom i četiri ocila"));
 
-    cxLabel2 = ui::label(area, QStringLiteral("cxLabel2"), QStringLiteral("Republika Srbija"), 207,
-                         31, platform::fieldFont());
+    cxLabel2 = platform::label(area, QStringLiteral("cxLabel2"), QStringLiteral("Republika Srbija"),
+                               207, 31, platform::fieldFont());
     cxLabel1 =
-        ui::label(area, QStringLiteral("cxLabel1"), QStringLiteral("Prekršajni sud u Kalnoru"), 207,
-                  61, platform::fieldFont());
+        platform::label(area, QStringLiteral("cxLabel1"),
+                        QStringLiteral("Prekršajni sud u Kalnoru"), 207, 61, platform::fieldFont());
 
     platform::setTabOrder({bProvera, bKontrloni, bkraj, cxImage1});
 }
 
 // The buttons and the menu's entries that do the same share one handler.
 void TfrmGlavni::connectHandlers() {
-    bProvera->OnClick = ui::handler(this, &TfrmGlavni::bProveraClick);
-    bKontrloni->OnClick = ui::handler(this, &TfrmGlavni::bKontrloniClick);
-    bkraj->OnClick = ui::handler(this, &TfrmGlavni::bkrajClick);
-    Pro1->OnClick = ui::handler(this, &TfrmGlavni::bProveraClick);
-    Raunanjekontrolnogbroja1->OnClick = ui::handler(this, &TfrmGlavni::bKontrloniClick);
-    KrajRada1->OnClick = ui::handler(this, &TfrmGlavni::bkrajClick);
-    OProgramu1->OnClick = ui::handler(this, &TfrmGlavni::OProgramu1Click);
+    bProvera->OnClick = platform::handler(this, &TfrmGlavni::bProveraClick);
+    bKontrloni->OnClick = platform::handler(this, &TfrmGlavni::bKontrloniClick);
+    bkraj->OnClick = platform::handler(this, &TfrmGlavni::bkrajClick);
+    Pro1->OnClick = platform::handler(this, &TfrmGlavni::bProveraClick);
+    Raunanjekontrolnogbroja1->OnClick = platform::handler(this, &TfrmGlavni::bKontrloniClick);
+    KrajRada1->OnClick = platform::handler(this, &TfrmGlavni::bkrajClick);
+    OProgramu1->OnClick = platform::handler(this, &TfrmGlavni::OProgramu1Click);
 }
 
 void TfrmGlavni::bProveraClick(QObject*) { frmProvera->Show(); }

@@ -3,14 +3,23 @@
 #include "engine/checkdigits.h"
 #include "engine/fields.h"
 #include "engine/widening.h"
+#include "platform/builders.h"
 #include "platform/u16text.h"
-#include "ui/builders.h"
 
 TfrmProvera* frmProvera = nullptr;
 
 namespace {
 using platform::qs;
 using platform::u16;
+
+// The answer of a check: "Ispravan <what>" in an information box, or "Neispravan
+// <what>" in an error box.
+void announce(bool valid, const QString& what) {
+    if (valid)
+        MessageDlg(QStringLiteral("Ispravan ") + what, mtInformation);
+    else
+        MessageDlg(QStringLiteral("Neispravan ") + what, mtError);
+}
 }  // namespace
 
 TfrmProvera::TfrmProvera() : TForm(QStringLiteral("frmProvera")) {
@@ -23,18 +32,18 @@ TfrmProvera::TfrmProvera() : TForm(QStringLiteral("frmProvera")) {
 
 void TfrmProvera::createControls() {
     QWidget* area = client();
-    Button1 = ui::button(area, QStringLiteral("Button1"), QStringLiteral("Kraj provere"),
-                         {40, 175, 322, 41});
+    Button1 = platform::button(area, QStringLiteral("Button1"), QStringLiteral("Kraj provere"),
+                               {40, 175, 322, 41});
     cxPageControl1 = new TcxPageControl(area, QStringLiteral("cxPageControl1"));
     cxPageControl1->setGeometry(0, 0, 408, 165);
-    cxTabSheet1 =
-        ui::page(cxPageControl1, QStringLiteral("cxTabSheet1"), QStringLiteral("Provera JMBG"));
-    cxTabSheet2 =
-        ui::page(cxPageControl1, QStringLiteral("cxTabSheet2"), QStringLiteral("Provera PIB"));
+    cxTabSheet1 = platform::page(cxPageControl1, QStringLiteral("cxTabSheet1"),
+                                 QStringLiteral("Provera JMBG"));
+    cxTabSheet2 = platform::page(cxPageControl1, QStringLiteral("cxTabSheet2"),
+                                 QStringLiteral("Provera PIB"));
     cxTabSheet3 =
-        ui::page(cxPageControl1, QStringLiteral("cxTabSheet3"), QStringLiteral("Provera ŽR"));
+        platform::page(cxPageControl1, QStringLiteral("cxTabSheet3"), QStringLiteral("Provera ŽR"));
     cxTabSheet4 =
-        ui::page(cxPageControl1, QStringLiteral("cxTabSheet4"), QStringLiteral("Provera KB"));
+        platform::page(cxPageControl1, QStringLiteral("cxTabSheet4"), QStringLiteral("Provera KB"));
     createPages();
 
     cxPageControl1->setActivePage(cxTabSheet1);
@@ -43,7 +52,7 @@ void TfrmProvera::createControls() {
     // The first control in keyboard order has the focus when the window first opens.
     Button1->setFocus();
 
-    using ui::handler;
+    using platform::handler;
     OnShow = handler(this, &TfrmProvera::FormShow);
     bJMBG->OnClick = handler(this, &TfrmProvera::bJMBGClick);
     bPIB->OnClick = handler(this, &TfrmProvera::bPIBClick);
@@ -60,20 +69,20 @@ struct TfrmProvera::CheckPage {
     QString headingName, heading;
     QPoint headingAt;
     QString fieldName;
-    ui::MaskedFieldSettings field;
+    platform::MaskedFieldSettings field;
     QString buttonName;
     QPoint buttonAt;
 };
 
 void TfrmProvera::createCheckPage(const CheckPage& page, TcxLabel*& heading, TcxMaskEdit*& field,
                                   TButton*& button) {
-    heading = ui::label(page.sheet, page.headingName, page.heading, page.headingAt.x(),
-                        page.headingAt.y());
-    ui::MaskedFieldSettings settings = page.field;
+    heading = platform::label(page.sheet, page.headingName, page.heading, page.headingAt.x(),
+                              page.headingAt.y());
+    platform::MaskedFieldSettings settings = page.field;
     settings.label = heading;
-    field = ui::maskedField(page.sheet, page.fieldName, settings);
-    button = ui::button(page.sheet, page.buttonName, QStringLiteral("Proveri"),
-                        {page.buttonAt, QSize(75, 25)});
+    field = platform::maskedField(page.sheet, page.fieldName, settings);
+    button = platform::button(page.sheet, page.buttonName, QStringLiteral("Proveri"),
+                              {page.buttonAt, QSize(75, 25)});
 }
 
 // The four pages as the window definition places them, one call per page.
@@ -85,7 +94,7 @@ void TfrmProvera::createPages() {
                       .hint = QStringLiteral("Unesite JMBG za proveru")},
                      QStringLiteral("bJMBG"), {267, 64}},
                     cxLabel1, cxme_jmbg, bJMBG);
-    Label1 = ui::plainLabel(cxTabSheet1, QStringLiteral("Label1"),
+    Label1 = platform::plainLabel(cxTabSheet1, QStringLiteral("Label1"),
                             QStringLiteral("Unesite matični broj za proveru - 13 cifara"),
                             {48, 104, 201, 13});
 
@@ -95,7 +104,7 @@ void TfrmProvera::createPages() {
                       .hint = QStringLiteral("Unesite PIB za proveru")},
                      QStringLiteral("bPIB"), {271, 71}},
                     cxLabel3, cxme_pib, bPIB);
-    Label2 = ui::plainLabel(cxTabSheet2, QStringLiteral("Label2"),
+    Label2 = platform::plainLabel(cxTabSheet2, QStringLiteral("Label2"),
                             QStringLiteral("Unesite PIB za proveru - 9 cifara"), {24, 112, 156, 13});
 
     // Bank account: 3-digit bank, up to 13 middle digits, 2 control digits.
@@ -132,19 +141,15 @@ void TfrmProvera::FormShow(QObject*) {
 }
 
 void TfrmProvera::bJMBGClick(QObject*) {
-    ui::announce(jmbg(cxme_jmbg->text()), QStringLiteral("JMBG"));
+    announce(jmbg(cxme_jmbg->text()), QStringLiteral("JMBG"));
 }
 
-void TfrmProvera::bPIBClick(QObject*) {
-    ui::announce(kbpib(cxme_pib->text()), QStringLiteral("PIB"));
-}
+void TfrmProvera::bPIBClick(QObject*) { announce(kbpib(cxme_pib->text()), QStringLiteral("PIB")); }
 
-void TfrmProvera::bZRClick(QObject*) {
-    ui::announce(kbzr(cxme_ZR->text()), QStringLiteral("račun"));
-}
+void TfrmProvera::bZRClick(QObject*) { announce(kbzr(cxme_ZR->text()), QStringLiteral("račun")); }
 
 void TfrmProvera::bm97Click(QObject*) {
-    ui::announce(mod97(cxme_mod97->text()), QStringLiteral("Kontrolni broj"));
+    announce(mod97(cxme_mod97->text()), QStringLiteral("Kontrolni broj"));
 }
 
 // Rewrites the account number into its full form 000-0000000000000-00, so that the

@@ -6,8 +6,8 @@
 #include "engine/fields.h"
 #include "engine/references.h"
 #include "engine/widening.h"
+#include "platform/builders.h"
 #include "platform/u16text.h"
-#include "ui/builders.h"
 
 Tfrmracun* frmracun = nullptr;
 
@@ -60,10 +60,21 @@ QString missingChoice(const QString& line) {
     return QStringLiteral("Greška !!!") + QChar(13) + line;
 }
 
+// A read-only, centred field for a computed reference, showing "97 - " until then.
+TcxTextEdit* resultField(QWidget* parent, const QString& name, int left, int top, int width) {
+    auto* field = new TcxTextEdit(parent, name);
+    field->setReadOnly(true);
+    field->setAlignment(Qt::AlignCenter);
+    field->setFont(platform::fieldFont());
+    field->setText(QStringLiteral("97 - "));
+    field->setGeometry(left, top, width, field->sizeHint().height());
+    return field;
+}
+
 // A field of digits that the calculation widens: right-aligned, no beep, full of
 // zeros until the clerk types.
-ui::MaskedFieldSettings digitField(std::u16string_view mask, int width, int left, int top,
-                                   int fieldWidth) {
+platform::MaskedFieldSettings digitField(std::u16string_view mask, int width, int left, int top,
+                                         int fieldWidth) {
     return {.mask = mask,
             .left = left,
             .top = top,
@@ -84,18 +95,19 @@ Tfrmracun::Tfrmracun() : TForm(QStringLiteral("frmracun")) {
 
 void Tfrmracun::createControls() {
     QWidget* c = client();
-    Button1 = ui::button(c, QStringLiteral("Button1"), QStringLiteral("Kraj"), {16, 241, 436, 48});
+    Button1 =
+        platform::button(c, QStringLiteral("Button1"), QStringLiteral("Kraj"), {16, 241, 436, 48});
     cxPageControl1 = new TcxPageControl(c, QStringLiteral("cxPageControl1"));
     cxPageControl1->setGeometry(0, 0, 477, 235);
 
     // Sheets are added before their controls are made, so that the controls size
     // themselves in the window's font.
-    cxTabSheet1 =
-        ui::page(cxPageControl1, QStringLiteral("cxTabSheet1"), QStringLiteral("Račun KB Kalnor"));
-    cxTabSheet2 = ui::page(cxPageControl1, QStringLiteral("cxTabSheet2"),
-                           QStringLiteral("Račun KB Dun - Sarovik"));
+    cxTabSheet1 = platform::page(cxPageControl1, QStringLiteral("cxTabSheet1"),
+                                 QStringLiteral("Račun KB Kalnor"));
+    cxTabSheet2 = platform::page(cxPageControl1, QStringLiteral("cxTabSheet2"),
+                                 QStringLiteral("Račun KB Dun - Sarovik"));
     cxTabSheet3 =
-        ui::page(cxPageControl1, QStringLiteral("cxTabSheet3"), QStringLiteral("Račun KB "));
+        platform::page(cxPageControl1, QStringLiteral("cxTabSheet3"), QStringLiteral("Račun KB "));
     createSudPage();
     createOdeljenjePage();
     createSlobodanPage();
@@ -107,7 +119,7 @@ void Tfrmracun::createControls() {
                            cxTx_rez_dun, cxcb_grad, cxme_broj, cxTx_rez, bIzracunaj});
     cxPageControl1->setActivePage(cxTabSheet1);
 
-    using ui::handler;
+    using platform::handler;
     Button1->OnClick = handler(this, &Tfrmracun::Button1Click);
     bRacunajKN->OnClick = handler(this, &Tfrmracun::bRacunajKNClick);
     bracunajdun->OnClick = handler(this, &Tfrmracun::bracunajdunClick);
@@ -121,22 +133,24 @@ void Tfrmracun::createControls() {
 // Court tab. The judge number is the position in the list.
 void Tfrmracun::createSudPage() {
     QWidget* s = cxTabSheet1;
-    cxLabel1 = ui::label(s, QStringLiteral("cxLabel1"), QStringLiteral("Izbor sudije"), 16, 17);
-    cxcb_sudija = ui::comboBox(s, QStringLiteral("cxcb_sudija"), judgeItems(), 16, 40, 273);
-    cxLabel2 = ui::label(s, QStringLiteral("cxLabel2"), QStringLiteral("Broj predmeta"), 314, 17);
-    cxme_Predmet =
-        ui::maskedField(s, QStringLiteral("cxme_Predmet"),
-                        digitField(engine::kMaskaPredmet, engine::kSirinaPredmeta, 304, 40, 82));
-    cxLabel3 = ui::label(s, QStringLiteral("cxLabel3"), QStringLiteral("Godina"), 392, 17);
+    cxLabel1 =
+        platform::label(s, QStringLiteral("cxLabel1"), QStringLiteral("Izbor sudije"), 16, 17);
+    cxcb_sudija = platform::comboBox(s, QStringLiteral("cxcb_sudija"), judgeItems(), 16, 40, 273);
+    cxLabel2 =
+        platform::label(s, QStringLiteral("cxLabel2"), QStringLiteral("Broj predmeta"), 314, 17);
+    cxme_Predmet = platform::maskedField(
+        s, QStringLiteral("cxme_Predmet"),
+        digitField(engine::kMaskaPredmet, engine::kSirinaPredmeta, 304, 40, 82));
+    cxLabel3 = platform::label(s, QStringLiteral("cxLabel3"), QStringLiteral("Godina"), 392, 17);
     cxme_god =
-        ui::maskedField(s, QStringLiteral("cxme_god"),
-                        digitField(engine::kMaskaGodina, engine::kSirinaGodine, 392, 40, 37));
-    cxTx_rez_kn = ui::resultField(s, QStringLiteral("cxTx_rez_kn"), 16, 104, 313);
-    bRacunajKN = ui::button(s, QStringLiteral("bRacunajKN"), QStringLiteral("Izračunaj"),
-                            {355, 96, 105, 57});
-    cxLabel6 = ui::label(s, QStringLiteral("cxLabel6"),
-                         QStringLiteral("Račun kontrolnog broja u formi "), 16, 153);
-    cxLabel7 = ui::label(
+        platform::maskedField(s, QStringLiteral("cxme_god"),
+                              digitField(engine::kMaskaGodina, engine::kSirinaGodine, 392, 40, 37));
+    cxTx_rez_kn = resultField(s, QStringLiteral("cxTx_rez_kn"), 16, 104, 313);
+    bRacunajKN = platform::button(s, QStringLiteral("bRacunajKN"), QStringLiteral("Izračunaj"),
+                                  {355, 96, 105, 57});
+    cxLabel6 = platform::label(s, QStringLiteral("cxLabel6"),
+                               QStringLiteral("Račun kontrolnog broja u formi "), 16, 153);
+    cxLabel7 = platform::label(
         s, QStringLiteral("cxLabel7"),
         QStringLiteral("Šifra opštine (000), ID Sudije, Broj Predmeta, goodina (00)"), 16, 169);
 }
@@ -144,28 +158,30 @@ void Tfrmracun::createSudPage() {
 // Department tab.
 void Tfrmracun::createOdeljenjePage() {
     QWidget* s = cxTabSheet2;
-    cxme_predmet_dun =
-        ui::maskedField(s, QStringLiteral("cxme_predmet_dun"),
-                        digitField(engine::kMaskaPredmet, engine::kSirinaPredmeta, 24, 40, 82));
-    cxLabel4 = ui::label(s, QStringLiteral("cxLabel4"), QStringLiteral("Broj predmeta"), 34, 17);
-    cxLabel5 = ui::label(s, QStringLiteral("cxLabel5"), QStringLiteral("Godina"), 133, 17);
+    cxme_predmet_dun = platform::maskedField(
+        s, QStringLiteral("cxme_predmet_dun"),
+        digitField(engine::kMaskaPredmet, engine::kSirinaPredmeta, 24, 40, 82));
+    cxLabel4 =
+        platform::label(s, QStringLiteral("cxLabel4"), QStringLiteral("Broj predmeta"), 34, 17);
+    cxLabel5 = platform::label(s, QStringLiteral("cxLabel5"), QStringLiteral("Godina"), 133, 17);
     cxme_god_dun =
-        ui::maskedField(s, QStringLiteral("cxme_god_dun"),
-                        digitField(engine::kMaskaGodina, engine::kSirinaGodine, 133, 40, 37));
-    bracunajdun = ui::button(s, QStringLiteral("bracunajdun"), QStringLiteral("Izračunaj"),
-                             {361, 96, 105, 57});
-    cxTx_rez_dun = ui::resultField(s, QStringLiteral("cxTx_rez_dun"), 16, 104, 313);
-    cxLabel8 = ui::label(s, QStringLiteral("cxLabel8"),
-                         QStringLiteral("Račun kontrolnog broja u formi "), 16, 153);
-    cxLabel9 = ui::label(
+        platform::maskedField(s, QStringLiteral("cxme_god_dun"),
+                              digitField(engine::kMaskaGodina, engine::kSirinaGodine, 133, 40, 37));
+    bracunajdun = platform::button(s, QStringLiteral("bracunajdun"), QStringLiteral("Izračunaj"),
+                                   {361, 96, 105, 57});
+    cxTx_rez_dun = resultField(s, QStringLiteral("cxTx_rez_dun"), 16, 104, 313);
+    cxLabel8 = platform::label(s, QStringLiteral("cxLabel8"),
+                               QStringLiteral("Račun kontrolnog broja u formi "), 16, 153);
+    cxLabel9 = platform::label(
         s, QStringLiteral("cxLabel9"),
         QStringLiteral("Za Dun - Šifra opštine (000),  Broj Predmeta (00000), goodina (00)"), 16,
         169);
-    cxcb_grad = ui::comboBox(s, QStringLiteral("cxcb_grad"),
-                             {QStringLiteral("Grad - Opština"), municipalityItem(engine::kSarovik),
-                              municipalityItem(engine::kDun)},
-                             196, 40, 229);
-    cxLabel13 = ui::label(
+    cxcb_grad =
+        platform::comboBox(s, QStringLiteral("cxcb_grad"),
+                           {QStringLiteral("Grad - Opština"), municipalityItem(engine::kSarovik),
+                            municipalityItem(engine::kDun)},
+                           196, 40, 229);
+    cxLabel13 = platform::label(
         s, QStringLiteral("cxLabel13"),
         QStringLiteral("Za Sarovik - Šifra opštine (000),  Broj Predmeta (0000000), goodina (00)"),
         16, 187);
@@ -174,23 +190,25 @@ void Tfrmracun::createOdeljenjePage() {
 // Free tab.
 void Tfrmracun::createSlobodanPage() {
     QWidget* s = cxTabSheet3;
-    cxLabel10 = ui::label(s, QStringLiteral("cxLabel10"), QStringLiteral("Račun kontrolnog broja"),
-                          16, 153);
-    cxLabel11 = ui::label(s, QStringLiteral("cxLabel11"),
-                          QStringLiteral("U odnosu na bilo koji broj koji je unet , šifre opština "
-                                         "su tu samo informativno"),
-                          16, 169);
-    ui::MaskedFieldSettings broj =
+    cxLabel10 = platform::label(s, QStringLiteral("cxLabel10"),
+                                QStringLiteral("Račun kontrolnog broja"), 16, 153);
+    cxLabel11 =
+        platform::label(s, QStringLiteral("cxLabel11"),
+                        QStringLiteral("U odnosu na bilo koji broj koji je unet , šifre opština "
+                                       "su tu samo informativno"),
+                        16, 169);
+    platform::MaskedFieldSettings broj =
         digitField(engine::kMaskaBroj, engine::kSirinaBroja, 16, 40, 241);
     broj.hint = QStringLiteral("Unesite broj za koji zelite da izračunate kontrolni broj");
-    cxme_broj = ui::maskedField(s, QStringLiteral("cxme_broj"), broj);
-    cxTx_rez = ui::resultField(s, QStringLiteral("cxTx_rez"), 16, 104, 313);
-    bIzracunaj = ui::button(s, QStringLiteral("bIzracunaj"), QStringLiteral("Izračunaj"),
-                            {361, 96, 105, 57});
-    cxLabel12 = ui::label(s, QStringLiteral("cxLabel12"),
-                          QStringLiteral("Broj za koji želite da se izračuna kontrolni broj (bez "
-                                         "razmaka crtica i slova)"),
-                          16, 17);
+    cxme_broj = platform::maskedField(s, QStringLiteral("cxme_broj"), broj);
+    cxTx_rez = resultField(s, QStringLiteral("cxTx_rez"), 16, 104, 313);
+    bIzracunaj = platform::button(s, QStringLiteral("bIzracunaj"), QStringLiteral("Izračunaj"),
+                                  {361, 96, 105, 57});
+    cxLabel12 =
+        platform::label(s, QStringLiteral("cxLabel12"),
+                        QStringLiteral("Broj za koji želite da se izračuna kontrolni broj (bez "
+                                       "razmaka crtica i slova)"),
+                        16, 17);
 }
 
 // What screen readers announce: each field by the label above it, each result field by

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "platform/filedialogs.h"
 #include "support/picturefiles.h"
 #include "support/guitest.h"
 
@@ -62,6 +63,17 @@ class PicturesTest : public QObject {
         if (!one || boxes->boxes[0].text != text)
             qWarning() << "boxes:" << (boxes->boxes.isEmpty() ? QString() : boxes->boxes[0].text);
         return one && boxes->boxes[0].text == text && emblem->picture().cacheKey() == emblemKey;
+    }
+    // Chooses the entry `id` of the emblem's context menu with the mouse.
+    bool chooseFromMenu(const char* id) {
+        QTest::mouseClick(frmGlavni->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                          emblem->mapTo(frmGlavni, emblem->rect().center()));
+        QMenu* menu = emblem->contextMenu();
+        if (!QTest::qWaitFor([menu] { return menu->isVisible() && menu->windowHandle(); })) return false;
+        QAction* entry = menu->findChild<QAction*>(QString::fromLatin1(id));
+        QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          menu->actionGeometry(entry).center());
+        return QTest::qWaitFor([menu] { return !menu->isVisible(); });
     }
 
 private slots:
@@ -143,6 +155,25 @@ private slots:
         QVERIFY(typed);
         QVERIFY(refusedWith(QStringLiteral("The file \"ogromna.png\" %1")
                                 .arg(tooLarge.arg(100000).arg(100000))));
+    }
+
+    // "Save As..." and "Load..." ask through the file dialogs' seam: the emblem saved
+    // under a name without an extension is a PNG, and loads back as it was.
+    void saveAndLoadThroughMenu() {
+        platform::FileDialogAnswers answers;
+        const QString path = dir.filePath(QStringLiteral("grb"));
+        answers.saveFileName = [&](const QString&, const QString& filter) {
+            return filter.contains(QLatin1String("*.png")) ? path : QString();
+        };
+        answers.openFileName = [&](const QString&, const QString&) { return path; };
+        const QImage shown = emblem->picture().convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(chooseFromMenu("save"));
+        QVERIFY(chooseFromMenu("delete"));
+        QVERIFY(emblem->picture().isNull());
+        QVERIFY(chooseFromMenu("load"));
+        QCOMPARE(answers.asked, (QStringList{"Save As", "Open"}));
+        QVERIFY(boxes->boxes.isEmpty());
+        QCOMPARE(emblem->picture().convertToFormat(QImage::Format_ARGB32), shown);
     }
 
     // A photo of 3000 × 2000 pixels loads: a JPEG where Qt reads them (the Windows

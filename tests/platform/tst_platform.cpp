@@ -136,6 +136,23 @@ private slots:
         QCOMPARE(spacings(), (QList<qreal>{13, 13}));
     }
 
+    // An empty memo has no lines, also once the user's typing is taken back; a line
+    // break typed into it makes two empty ones.
+    void memoLinesOfEmptyMemo() {
+        TForm form(QStringLiteral("frm"));
+        auto* memo = new TMemo(form.client(), QStringLiteral("memo"));
+        memo->setGeometry(8, 8, 298, 137);
+        QVERIFY(guitest::showAndActivate(&form));
+        QCOMPARE(memo->lines(), QStringList());
+        guitest::click(memo);
+        QTest::keyClicks(memo, "a");
+        QCOMPARE(memo->lines(), QStringList{"a"});
+        QTest::keyClick(memo, Qt::Key_Backspace);
+        QCOMPARE(memo->lines(), QStringList());
+        QTest::keyClick(memo, Qt::Key_Return);
+        QCOMPARE(memo->lines(), (QStringList{"", ""}));
+    }
+
     // An exception thrown in a click handler stops that handler, reaches the default
     // error box and leaves the program working.
     void exceptionInHandlerReachesDefaultErrorBox() {

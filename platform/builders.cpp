@@ -1,10 +1,12 @@
-#include "ui/builders.h"
+#include "platform/builders.h"
 
 #include <algorithm>
 
+#include "platform/accessible.h"
+#include "platform/fonts.h"
 #include "platform/u16text.h"
 
-namespace ui {
+namespace platform {
 
 TcxLabel* label(QWidget* parent, const QString& name, const QString& caption, int left, int top) {
     auto* l = new TcxLabel(parent, name, caption);
@@ -39,30 +41,20 @@ TcxMaskEdit* maskedField(QWidget* parent, const QString& name,
                          const MaskedFieldSettings& settings) {
     auto* field = new TcxMaskEdit(parent, name);
     field->setMaskKind(emkRegExpr);
-    field->setEditMask(platform::qs(settings.mask));
+    field->setEditMask(qs(settings.mask));
     field->setBeepOnError(settings.beepOnError);
     if (!settings.hint.isEmpty()) field->setHint(settings.hint);
     field->setAlignment(settings.alignment | Qt::AlignVCenter);
     if (!settings.text.isEmpty()) field->setText(settings.text);
     field->setGeometry(settings.left, settings.top, settings.width, field->sizeHint().height());
-    if (settings.label) platform::labelFor(settings.label, field);
-    return field;
-}
-
-TcxTextEdit* resultField(QWidget* parent, const QString& name, int left, int top, int width) {
-    auto* field = new TcxTextEdit(parent, name);
-    field->setReadOnly(true);
-    field->setAlignment(Qt::AlignCenter);
-    field->setFont(platform::fieldFont());
-    field->setText(QStringLiteral("97 - "));
-    field->setGeometry(left, top, width, field->sizeHint().height());
+    if (settings.label) labelFor(settings.label, field);
     return field;
 }
 
 TcxComboBox* comboBox(QWidget* parent, const QString& name, const QStringList& items, int left,
                       int top, int width) {
     auto* combo = new TcxComboBox(parent, name);
-    combo->setFont(platform::fieldFont());
+    combo->setFont(fieldFont());
     combo->setItems(items);
     combo->setItemIndex(0);
     combo->setGeometry(left, top, width, combo->sizeHint().height());
@@ -75,11 +67,4 @@ TcxTabSheet* page(TcxPageControl* pages, const QString& name, const QString& cap
     return sheet;
 }
 
-void announce(bool valid, const QString& what) {
-    if (valid)
-        MessageDlg(QStringLiteral("Ispravan ") + what, mtInformation);
-    else
-        MessageDlg(QStringLiteral("Neispravan ") + what, mtError);
-}
-
-}  // namespace ui
+}  // namespace platform
