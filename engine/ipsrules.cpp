@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "engine/checkdigits.h"
 #include "engine/oblici.h"
 
 namespace engine::ips::pravila {
@@ -106,8 +105,8 @@ std::string Tekst::red(std::string_view t) {
 std::string racun(std::string_view cifre) {
     if (cifre.size() != 18 || cifre.find_first_not_of("0123456789") != std::string_view::npos)
         return "račun ima 18 cifara";
-    const std::u16string tekst(cifre.begin(), cifre.end());
-    return engine::kbzr(tekst) ? std::string() : std::string("kontrolni broj računa nije ispravan");
+    return oblici::racun(cifre).ispravan ? std::string()
+                                         : std::string("kontrolni broj računa nije ispravan");
 }
 
 std::string poziv(std::string_view t) {
