@@ -25,20 +25,14 @@ void payloadZa(const engine::ips::Nalog& nalog, std::string& out) {
 }  // namespace
 
 std::string opisGreske(const engine::ips::Greska& g, const char* prefiks) {
-    static const struct {
-        const char* polje;
-        const char* ime;
-    } kIzvori[] = {{"R", "racun"},    {"N", "primalac"}, {"I", "iznos"}, {"O", "racun-platioca"},
-                   {"P", "platilac"}, {"SF", "sifra"},   {"S", "svrha"}, {"RO", "poziv"}};
     if (g.polje.empty()) return g.razlog;
-    if (prefiks)
-        for (const auto& i : kIzvori)
-            if (g.polje == i.polje) {
-                // Options are joined by "-", columns by "_".
-                std::string ime = i.ime;
-                if (*prefiks == 0) std::replace(ime.begin(), ime.end(), '-', '_');
-                return prefiks + ime + ": " + g.razlog;
-            }
+    const engine::ips::Polje* p = engine::ips::polje(g.polje);
+    if (prefiks && p && !p->kljuc.empty()) {
+        // Options are joined by "-", columns by "_".
+        std::string ime(p->kljuc);
+        if (*prefiks == 0) std::replace(ime.begin(), ime.end(), '-', '_');
+        return prefiks + ime + ": " + g.razlog;
+    }
     return g.polje + ": " + g.razlog;
 }
 

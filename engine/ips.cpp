@@ -1,5 +1,5 @@
 // The builder of IPS payloads: each part of the slip brought to its payload form and
-// checked, then the fields written in their order.
+// checked, then written; the parts as written handed back for the printed slip.
 #include "engine/ips.h"
 
 #include <algorithm>
@@ -16,19 +16,37 @@ constexpr bool cifra(char c) { return c >= '0' && c <= '9'; }
 
 bool sveCifre(std::string_view t) { return std::all_of(t.begin(), t.end(), cifra); }
 
-// An account in any form engine::oblici reads, in its 18-digit payload form.
-std::optional<Greska> racun(std::string_view oznaka, std::string_view t, std::string& out) {
+// Where a field's payload form goes: the payload, and the slip's parts when they are
+// asked for.
+struct Pisac {
+    std::string& out;
+    Delovi* delovi;
+};
+
+// An account in any form engine::oblici reads, written as its 18 digits; the check
+// digits by the rule the reader keeps.
+std::optional<Greska> racun(std::string_view oznaka, std::string_view t, Pisac& p,
+                            std::string Delovi::*cifre, std::string Delovi::*crtice) {
     const oblici::Broj r = oblici::racun(t);
     if (!r) return Greska{std::string(oznaka), r.greska};
-    if (!r.ispravan) return Greska{std::string(oznaka), "kontrolni broj računa nije ispravan"};
-    const std::string_view o = r.oblik();
-    out.append("|").append(oznaka).append(":");
-    out.append(o.substr(0, 3)).append(o.substr(4, 13)).append(o.substr(18));
+    const std::string_view o = r.oblik();  // 000-0000000000000-00
+    char d[18];
+    std::copy(o.begin(), o.begin() + 3, d);
+    std::copy(o.begin() + 4, o.begin() + 17, d + 3);
+    std::copy(o.begin() + 18, o.end(), d + 16);
+    const std::string_view osamnaest(d, sizeof d);
+    if (std::string razlog = pravila::racun(osamnaest); !razlog.empty())
+        return Greska{std::string(oznaka), razlog};
+    p.out.append("|").append(oznaka).append(":").append(osamnaest);
+    if (p.delovi) {
+        p.delovi->*cifre = osamnaest;
+        p.delovi->*crtice = o;
+    }
     return std::nullopt;
 }
 
 // The amount with a decimal comma and two decimals, its leading zeros dropped.
-std::optional<Greska> iznos(std::string_view t, std::string& out) {
+std::optional<Greska> iznos(std::string_view t, Pisac& p) {
     const std::size_t tacka = t.find_first_of(".,");
     std::string_view celi = t.substr(0, tacka);
     const std::string_view decimale =
@@ -42,13 +60,14 @@ std::optional<Greska> iznos(std::string_view t, std::string& out) {
     if (duzina > pravila::kIznosNajvise)
         return Greska{"I",
                       "iznos ima najviše " + std::to_string(pravila::kIznosNajvise) + " znakova"};
-    char* p = std::copy(celi.begin(), celi.end(), tekst);
-    *p++ = ',';
-    *p++ = decimale.size() > 0 ? decimale[0] : '0';
-    *p++ = decimale.size() > 1 ? decimale[1] : '0';
+    char* c = std::copy(celi.begin(), celi.end(), tekst);
+    *c++ = ',';
+    *c++ = decimale.size() > 0 ? decimale[0] : '0';
+    *c++ = decimale.size() > 1 ? decimale[1] : '0';
     const std::string_view i(tekst, duzina);
     if (std::string razlog = pravila::iznos(i); !razlog.empty()) return Greska{"I", razlog};
-    out.append("|I:RSD").append(i);
+    p.out.append("|I:RSD").append(i);
+    if (p.delovi) p.delovi->iznos = i;
     return std::nullopt;
 }
 
@@ -67,57 +86,119 @@ std::optional<Greska> tekst(std::string_view oznaka, std::span<const std::string
     return std::nullopt;
 }
 
-// A model-97 reference in any form engine::oblici reads, in its payload form: "97",
-// the check digits and the number, digits only.
-std::optional<Greska> poziv(std::string_view t, std::string& out) {
-    const oblici::Broj p = oblici::poziv(t);
-    if (!p) return Greska{"RO", p.greska};
-    if (!p.ispravan) {
+// A model-97 reference in any form engine::oblici reads, written as its model, check
+// digits and number, digits only.
+std::optional<Greska> poziv(std::string_view t, Pisac& p) {
+    const oblici::Broj b = oblici::poziv(t);
+    if (!b) return Greska{"RO", b.greska};
+    if (!b.ispravan) {
         // A reference of another model, as a payload holds it, is read but not composed.
         if (t.substr(0, 2) != "97" && pravila::poziv(t).empty())
             return Greska{"RO", "sastavlja se samo poziv na broj po modelu 97"};
         return Greska{"RO", "kontrolni broj poziva na broj nije ispravan"};
     }
-    const std::string_view o = p.oblik();  // 97-CC-<number>
-    const std::size_t pocetak = out.size();
-    out.append("|RO:97").append(o.substr(3, 2)).append(o.substr(6));
-    if (std::string razlog = pravila::poziv(std::string_view(out).substr(pocetak + 4));
+    const std::string_view o = b.oblik();  // 97-CC-<number>
+    const std::string_view model = o.substr(0, 2), kontrolni = o.substr(3, 2), broj = o.substr(6);
+    const std::size_t pocetak = p.out.size();
+    p.out.append("|RO:").append(model).append(kontrolni).append(broj);
+    if (std::string razlog = pravila::poziv(std::string_view(p.out).substr(pocetak + 4));
         !razlog.empty()) {
-        out.resize(pocetak);
+        p.out.resize(pocetak);
         return Greska{"RO", razlog};
+    }
+    if (p.delovi) {
+        p.delovi->model = model;
+        p.delovi->kontrolni = kontrolni;
+        p.delovi->broj = broj;
     }
     return std::nullopt;
 }
 
-std::optional<Greska> sve(const Nalog& n, std::string& out) {
-    out.append("K:PR|V:01|C:1");
-    if (auto g = racun("R", n.racun, out)) return g;
-    if (auto g = tekst("N", n.primalac, pravila::kNaziv, out)) return g;
-    if (auto g = iznos(n.iznos, out)) return g;
-    if (!n.racunPlatioca.empty())
-        if (auto g = racun("O", n.racunPlatioca, out)) return g;
-    if (!n.platilac.empty())
-        if (auto g = tekst("P", n.platilac, pravila::kNaziv, out)) return g;
-    if (std::string razlog = pravila::sifra(n.sifra); !razlog.empty()) return Greska{"SF", razlog};
-    out.append("|SF:").append(n.sifra);
-    if (!n.svrha.empty()) {
-        if (auto g = tekst("S", {&n.svrha, 1}, pravila::kSvrha, out)) return g;
-        // A payload never ends with a blank.
-        if (n.poziv.empty() && n.svrha.back() == ' ')
-            return Greska{"S", "svrha na kraju sadržaja ne sme se završavati razmakom"};
+// The purpose, one line; when it ends the payload, not with a blank.
+std::optional<Greska> svrha(const Nalog& n, Pisac& p) {
+    if (n.svrha.empty()) return std::nullopt;
+    if (auto g = tekst("S", {&n.svrha, 1}, pravila::kSvrha, p.out)) return g;
+    if (n.poziv.empty() && n.svrha.back() == ' ')
+        return Greska{"S", "svrha na kraju sadržaja ne sme se završavati razmakom"};
+    if (p.delovi) p.delovi->svrha = n.svrha;
+    return std::nullopt;
+}
+
+// One field of the slip written; an optional field left empty is left out.
+std::optional<Greska> pisi(std::size_t polje, const Nalog& n, Pisac& p) {
+    Delovi* d = p.delovi;
+    switch (polje) {
+    case mesto::R:
+        return racun("R", n.racun, p, &Delovi::racun, &Delovi::racunCrtice);
+    case mesto::N:
+        if (d) d->primalac = n.primalac;
+        return tekst("N", n.primalac, pravila::kNaziv, p.out);
+    case mesto::I:
+        return iznos(n.iznos, p);
+    case mesto::O:
+        if (n.racunPlatioca.empty()) return std::nullopt;
+        return racun("O", n.racunPlatioca, p, &Delovi::racunPlatioca, &Delovi::racunPlatiocaCrtice);
+    case mesto::P:
+        if (n.platilac.empty()) return std::nullopt;
+        if (d) d->platilac = n.platilac;
+        return tekst("P", n.platilac, pravila::kNaziv, p.out);
+    case mesto::SF:
+        if (std::string razlog = pravila::sifra(n.sifra); !razlog.empty())
+            return Greska{"SF", razlog};
+        p.out.append("|SF:").append(n.sifra);
+        if (d) d->sifra = n.sifra;
+        return std::nullopt;
+    case mesto::S:
+        return svrha(n, p);
+    case mesto::RO:
+        if (n.poziv.empty()) return std::nullopt;
+        return poziv(n.poziv, p);
+    default:  // K, V and C are the payload's own
+        return std::nullopt;
     }
-    if (!n.poziv.empty())
-        if (auto g = poziv(n.poziv, out)) return g;
+}
+
+std::optional<Greska> sve(const Nalog& n, Pisac& p) {
+    p.out.append("K:PR|V:01|C:1");
+    for (std::size_t i = mesto::R; i < kPolja.size(); ++i)
+        if (auto g = pisi(i, n, p)) return g;
     return std::nullopt;
 }
 
 }  // namespace
 
+const Polje* polje(std::string_view oznaka) {
+    for (const Polje& p : kPolja)
+        if (p.oznaka == oznaka) return &p;
+    return nullptr;
+}
+
 std::optional<Greska> sastavi(const Nalog& nalog, std::string& out) {
     const std::size_t pocetak = out.size();
-    auto greska = sve(nalog, out);
+    Pisac p{out, nullptr};
+    auto greska = sve(nalog, p);
     if (greska) out.resize(pocetak);
     return greska;
+}
+
+std::optional<Greska> sastavi(const Nalog& nalog, std::string& out, Delovi& delovi) {
+    const std::size_t pocetak = out.size();
+    Delovi d;
+    Pisac p{out, &d};
+    auto greska = sve(nalog, p);
+    if (greska)
+        out.resize(pocetak);
+    else
+        delovi = std::move(d);
+    return greska;
+}
+
+std::optional<Greska> proveri(std::string_view oznaka, const Nalog& nalog) {
+    const Polje* f = polje(oznaka);
+    if (!f) return std::nullopt;
+    std::string out;
+    Pisac p{out, nullptr};
+    return pisi(static_cast<std::size_t>(f - kPolja.data()), nalog, p);
 }
 
 }  // namespace engine::ips

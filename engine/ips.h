@@ -11,6 +11,8 @@
 // digits do not hold, a character outside the permitted set, or a text that is too
 // long is refused with the field and the reason, never cut short or guessed at.
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,6 +56,53 @@ struct Nalog {
     std::string poziv;
 };
 
+// A payload's fields in the order they stand: the tag, whether it is required, its
+// name on the printed slip, and its key where the command and the presets name it
+// (an option "--racun-platioca", a column "racun_platioca", a preset "racun=").
+struct Polje {
+    std::string_view oznaka;
+    bool obavezno;
+    std::string_view naziv;
+    std::string_view kljuc;
+};
+inline constexpr std::array<Polje, 11> kPolja{{
+    {"K", true, "Identifikacioni kod", ""},
+    {"V", true, "Verzija", ""},
+    {"C", true, "Znakovni skup", ""},
+    {"R", true, "Račun primaoca", "racun"},
+    {"N", true, "Primalac", "primalac"},
+    {"I", true, "Iznos", "iznos"},
+    {"O", false, "Račun platioca", "racun-platioca"},
+    {"P", false, "Uplatilac", "platilac"},
+    {"SF", true, "Šifra plaćanja", "sifra"},
+    {"S", false, "Svrha uplate", "svrha"},
+    {"RO", false, "Poziv na broj", "poziv"},
+}};
+// The fields' places in kPolja.
+namespace mesto {
+enum : std::size_t { K, V, C, R, N, I, O, P, SF, S, RO };
+}
+// The field of `oznaka`; null for a tag that is none.
+const Polje* polje(std::string_view oznaka);
+
+// The slip's parts as `sastavi` wrote them into the payload, each in the form a printed
+// slip shows: a slip printed from these says what its code says.
+struct Delovi {
+    std::string racun;        // R: 18 digits, 840000074332484318
+    std::string racunCrtice;  // the same with dashes, 840-0000743324843-18
+    std::vector<std::string> primalac;
+    std::string iznos;  // I after "RSD": 5000,00
+    // O, as R; empty for none.
+    std::string racunPlatioca, racunPlatiocaCrtice;
+    std::vector<std::string> platilac;
+    std::string sifra;
+    std::string svrha;
+    // RO, "97" + check digits + number; all three empty for none.
+    std::string model;      // 97
+    std::string kontrolni;  // 92
+    std::string broj;       // 116312314
+};
+
 // The payment code of a fine paid by scanning: public revenue, cashless.
 inline constexpr std::string_view kSifraKazne = "253";
 
@@ -61,6 +110,14 @@ inline constexpr std::string_view kSifraKazne = "253";
 // the slip is refused. Lines are joined by CR LF, the amount gets two decimals, the
 // accounts become 18 digits and the reference "97", its check digits and its number.
 std::optional<Greska> sastavi(const Nalog& nalog, std::string& out);
+// The same, and the parts the payload was written from in `delovi` (left as they were
+// when the slip is refused).
+std::optional<Greska> sastavi(const Nalog& nalog, std::string& out, Delovi& delovi);
+
+// Checks the field `oznaka` of `nalog` by itself, as `sastavi` does, with the same
+// reason; an optional field left empty passes. The purpose is checked with the
+// reference beside it (a payload never ends with a blank).
+std::optional<Greska> proveri(std::string_view oznaka, const Nalog& nalog);
 
 // `tekst` (UTF-8) with its Serbian Cyrillic letters in Serbian Latin: А A, Б B, ...,
 // Ђ Đ, Ж Ž, Љ Lj, Њ Nj, Ћ Ć, Ч Č, Џ Dž, Ш Š; Љ, Њ and Џ before another capital as LJ,

@@ -1,7 +1,5 @@
 // The reader of IPS payloads: the fields taken apart in their order, each checked by
 // the rules the builder keeps.
-#include <array>
-
 #include "engine/ips.h"
 #include "engine/ipsrules.h"
 
@@ -9,32 +7,16 @@ namespace engine::ips {
 
 namespace {
 
-struct Oznaka {
-    std::string_view ime;
-    bool obavezno;
-};
-// The fields in the order they stand.
-constexpr std::array<Oznaka, 11> kOznake{{{"K", true},
-                                          {"V", true},
-                                          {"C", true},
-                                          {"R", true},
-                                          {"N", true},
-                                          {"I", true},
-                                          {"O", false},
-                                          {"P", false},
-                                          {"SF", true},
-                                          {"S", false},
-                                          {"RO", false}}};
-enum Polje : std::size_t { K, V, C, R, N, I, O, P, SF, S, RO, kNema };
+using namespace mesto;
+constexpr std::size_t kNema = kPolja.size();
 
 std::size_t indeks(std::string_view ime) {
-    for (std::size_t i = 0; i < kOznake.size(); ++i)
-        if (kOznake[i].ime == ime) return i;
-    return kNema;
+    const Polje* p = polje(ime);
+    return p ? static_cast<std::size_t>(p - kPolja.data()) : kNema;
 }
 
 Greska greska(std::size_t polje, std::string razlog) {
-    return {std::string(kOznake[polje].ime), std::move(razlog)};
+    return {std::string(kPolja[polje].oznaka), std::move(razlog)};
 }
 
 // A name's lines, split on CR LF or LF, each checked.
@@ -88,7 +70,7 @@ std::optional<Greska> vrednost(std::size_t polje, std::string_view v, Nalog& n) 
 // The first required field in [od, do) that is missing.
 std::optional<Greska> nedostaje(std::size_t od, std::size_t doPolja) {
     for (std::size_t i = od; i < doPolja; ++i)
-        if (kOznake[i].obavezno) return greska(i, "nedostaje obavezno polje");
+        if (kPolja[i].obavezno) return greska(i, "nedostaje obavezno polje");
     return std::nullopt;
 }
 
@@ -110,13 +92,14 @@ std::optional<Greska> procitaj(std::string_view payload, Nalog& nalog) {
         const std::size_t polje = dvotacka == std::string_view::npos ? kNema : indeks(ime);
         if (polje == kNema) {
             if (sledece == 0) return Greska{"", "tekst mora početi poljem K:PR"};
-            return Greska{"", "posle polja " + std::string(kOznake[sledece - 1].ime) +
+            return Greska{"", "posle polja " + std::string(kPolja[sledece - 1].oznaka) +
                                   " stoji nešto što nije polje OZNAKA:vrednost"};
         }
         if (polje < sledece)
-            return greska(polje, polje + 1 == sledece ? std::string("polje se ponavlja")
-                                                      : "polje mora stajati pre polja " +
-                                                            std::string(kOznake[sledece - 1].ime));
+            return greska(polje, polje + 1 == sledece
+                                     ? std::string("polje se ponavlja")
+                                     : "polje mora stajati pre polja " +
+                                           std::string(kPolja[sledece - 1].oznaka));
         if (auto g = nedostaje(sledece, polje)) return g;
         const std::string_view v = deo.substr(dvotacka + 1);
         if (v.empty()) return greska(polje, "polje bez vrednosti se izostavlja");
@@ -125,7 +108,7 @@ std::optional<Greska> procitaj(std::string_view payload, Nalog& nalog) {
         if (kraj == std::string_view::npos) break;
         payload.remove_prefix(kraj + 1);
     }
-    return nedostaje(sledece, kOznake.size());
+    return nedostaje(sledece, kPolja.size());
 }
 
 }  // namespace engine::ips

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ips.h"
+
 namespace nalog {
 namespace {
 
@@ -124,6 +126,32 @@ void crtajObrazac(QPainter& p, QPointF pocetak, qreal dpi, const Obrazac& o,
                Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
                QStringLiteral("NBS IPS QR: platite skeniranjem u aplikaciji banke"));
     p.restore();
+}
+
+namespace {
+
+QString tekst(const std::string& s) { return QString::fromStdString(s); }
+
+QStringList redovi(const std::vector<std::string>& linije) {
+    QStringList out;
+    for (const std::string& s : linije) out << tekst(s);
+    return out;
+}
+
+}  // namespace
+
+Obrazac zaStampu(const engine::ips::Delovi& d) {
+    Obrazac o;
+    o.uplatilac = redovi(d.platilac);
+    o.svrha = tekst(d.svrha);
+    o.primalac = redovi(d.primalac);
+    o.sifra = tekst(d.sifra);
+    o.valuta = QStringLiteral("RSD");
+    o.iznos = tekst(d.iznos);
+    o.racun = tekst(d.racunCrtice);
+    o.model = tekst(d.model);
+    o.poziv = tekst(d.kontrolni + d.broj);
+    return o;
 }
 
 int piksela(const qr::Simbol& kod) {

@@ -13,9 +13,13 @@
 
 class QPainter;
 
+namespace engine::ips {
+struct Delovi;
+}
+
 namespace nalog {
 
-// The slip's texts as the clerk typed them.
+// The slip's texts, each in its box.
 struct Obrazac {
     QStringList uplatilac;
     QString svrha;
@@ -27,6 +31,12 @@ struct Obrazac {
     QString model;
     QString poziv;
 };
+
+// The slip as printed, from the parts its code was written from: the payee's account
+// dashed, the amount as the code carries it (5000,00), the model in its own box and
+// the reference's box the code's RO after the model, digits only; no model without a
+// reference. A slip printed from this says what its code says.
+Obrazac zaStampu(const engine::ips::Delovi& delovi);
 
 // The slip's size in millimetres.
 inline constexpr QSizeF kVelicinaMm{210.0, 99.0};

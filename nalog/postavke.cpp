@@ -12,57 +12,39 @@
 namespace nalog {
 namespace {
 
-// A slip that passes every rule, into which one preset is put to be checked by the
-// engine's rule of its field.
-engine::ips::Nalog ispravanNalog() {
-    // Strings moved in: GCC 12 warns falsely (-Wrestrict) on assigning a literal.
-    engine::ips::Nalog n;
-    n.racun = std::string("840000074332484318");
-    n.primalac = {"SUD"};
-    n.iznos = std::string("1");
-    return n;
-}
-
 std::string utf8(const QString& s) { return s.toUtf8().toStdString(); }
 
-// Why the engine refuses `preset` in the field `oznaka` of a slip, or an empty string.
-QString razlogOdbijanja(const char* oznaka, const std::function<void(engine::ips::Nalog&)>& stavi) {
-    engine::ips::Nalog n = ispravanNalog();
-    stavi(n);
-    std::string payload;
-    const auto greska = engine::ips::sastavi(n, payload);
-    if (greska && greska->polje == oznaka) return QString::fromStdString(greska->razlog);
-    return {};
-}
-
-// Keeps each preset that passes its rule, names each that does not.
+// Keeps each preset that passes its field's rule, names each that does not.
 void proveri(Postavke& p, const QString& izvor) {
-    const auto proveriPolje = [&](const char* oznaka, const QString& naziv, bool postavljeno,
+    const auto proveriPolje = [&](const char* oznaka, bool postavljeno,
                                   const std::function<void(engine::ips::Nalog&)>& stavi,
                                   const std::function<void()>& odbaci) {
         if (!postavljeno) return;
-        const QString razlog = razlogOdbijanja(oznaka, stavi);
-        if (razlog.isEmpty()) return;
+        engine::ips::Nalog n;
+        stavi(n);
+        const auto greska = engine::ips::proveri(oznaka, n);
+        if (!greska) return;
+        const std::string_view naziv = engine::ips::polje(oznaka)->naziv;
         p.odbijeno << QStringLiteral("Podešeno polje „%1“ (%2) nije upotrebljeno: %3.")
-                          .arg(naziv, izvor, razlog);
+                          .arg(QString::fromUtf8(naziv.data(), naziv.size()), izvor,
+                               QString::fromStdString(greska->razlog));
         odbaci();
     };
     proveriPolje(
-        "R", QStringLiteral("Račun primaoca"), !p.racun.isEmpty(),
-        [&](auto& n) { n.racun = utf8(p.racun); }, [&] { p.racun.clear(); });
+        "R", !p.racun.isEmpty(), [&](auto& n) { n.racun = utf8(p.racun); },
+        [&] { p.racun.clear(); });
     proveriPolje(
-        "N", QStringLiteral("Primalac"), !p.primalac.isEmpty(),
+        "N", !p.primalac.isEmpty(),
         [&](auto& n) {
-            n.primalac.clear();
             for (const QString& red : p.primalac) n.primalac.push_back(utf8(red));
         },
         [&] { p.primalac.clear(); });
     proveriPolje(
-        "SF", QStringLiteral("Šifra plaćanja"), !p.sifra.isEmpty(),
-        [&](auto& n) { n.sifra = utf8(p.sifra); }, [&] { p.sifra.clear(); });
+        "SF", !p.sifra.isEmpty(), [&](auto& n) { n.sifra = utf8(p.sifra); },
+        [&] { p.sifra.clear(); });
     proveriPolje(
-        "S", QStringLiteral("Svrha uplate"), !p.svrha.isEmpty(),
-        [&](auto& n) { n.svrha = utf8(p.svrha); }, [&] { p.svrha.clear(); });
+        "S", !p.svrha.isEmpty(), [&](auto& n) { n.svrha = utf8(p.svrha); },
+        [&] { p.svrha.clear(); });
 }
 
 // Stores one value under its key; false for a key that is not one of the four.

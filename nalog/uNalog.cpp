@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/ips.h"
 #include "nalog/postavke.h"
 #include "platform/builders.h"
 
@@ -48,21 +47,16 @@ TcxTextEdit* edit(QWidget* parent, const QString& name, QRect place, bool fixed 
     return e;
 }
 
-// The line under the code: the field by its caption on the slip, and why.
-QString whatIsWrong(const engine::ips::Greska& greska, const nalog::Obrazac& o) {
-    static const std::pair<const char*, const char*> kFields[] = {
-        {"R", "Račun primaoca"},  {"N", "Primalac"},     {"I", "Iznos"},         {"P", "Uplatilac"},
-        {"SF", "Šifra plaćanja"}, {"S", "Svrha uplate"}, {"RO", "Poziv na broj"}};
-    QString field = QString::fromStdString(greska.polje);
-    bool empty = false;
-    for (const auto& [tag, name] : kFields)
-        if (greska.polje == tag) {
-            field = QString::fromUtf8(name);
-            const std::string_view t(tag);
-            empty = (t == "R" && o.racun.isEmpty()) || (t == "N" && o.primalac.isEmpty()) ||
-                    (t == "I" && o.iznos.isEmpty()) || (t == "SF" && o.sifra.isEmpty());
-        }
-    return field + QStringLiteral(": ") +
+// The line under the code: the field by its caption on the slip, and why; a required
+// field left empty is said to be so.
+QString whatIsWrong(const engine::ips::Greska& greska, const engine::ips::Nalog& n) {
+    const engine::ips::Polje* field = engine::ips::polje(greska.polje);
+    const QString name = field ? QString::fromUtf8(field->naziv.data(), field->naziv.size())
+                               : QString::fromStdString(greska.polje);
+    const std::string_view t = greska.polje;
+    const bool empty = (t == "R" && n.racun.empty()) || (t == "N" && n.primalac.empty()) ||
+                       (t == "I" && n.iznos.empty()) || (t == "SF" && n.sifra.empty());
+    return name + QStringLiteral(": ") +
            (empty ? QStringLiteral("polje nije popunjeno") : QString::fromStdString(greska.razlog));
 }
 
@@ -231,38 +225,37 @@ void TfrmNalog::applyPresets(const nalog::Postavke& p) {
 }
 
 nalog::Obrazac TfrmNalog::obrazac() const {
-    nalog::Obrazac o;
-    o.uplatilac = edUplatilac->lines();
-    o.svrha = edSvrha->text();
-    o.primalac = edPrimalac->lines();
-    o.sifra = edSifra->text();
-    o.valuta = edValuta->text();
-    o.iznos = edIznos->text();
-    o.racun = edRacun->text();
-    o.model = edModel->text();
-    o.poziv = edPoziv->text();
-    return o;
+    return payload_.empty() ? nalog::Obrazac() : nalog::zaStampu(delovi_);
+}
+
+engine::ips::Nalog TfrmNalog::typed() const {
+    engine::ips::Nalog n;
+    n.racun = utf8(edRacun->text());
+    n.primalac = utf8Lines(edPrimalac->lines());
+    n.iznos = utf8(edIznos->text());
+    n.platilac = utf8Lines(edUplatilac->lines());
+    n.sifra = utf8(edSifra->text());
+    n.svrha = utf8(edSvrha->text());
+    n.poziv = utf8(edPoziv->text());
+    return n;
 }
 
 void TfrmNalog::refresh() {
-    const nalog::Obrazac o = obrazac();
-    engine::ips::Nalog n;
-    n.racun = utf8(o.racun);
-    n.primalac = utf8Lines(o.primalac);
-    n.iznos = utf8(o.iznos);
-    n.platilac = utf8Lines(o.uplatilac);
-    n.sifra = utf8(o.sifra);
-    n.svrha = utf8(o.svrha);
-    n.poziv = utf8(o.poziv);
+    const engine::ips::Nalog n = typed();
     std::string payload;
-    const auto greska = engine::ips::sastavi(n, payload);
-    const QString message = greska ? whatIsWrong(*greska, o) : QString();
+    engine::ips::Delovi delovi;
+    const auto greska = engine::ips::sastavi(n, payload, delovi);
+    const QString message = greska ? whatIsWrong(*greska, n) : QString();
     if (greska) {
         payload_.clear();
+        delovi_ = {};
         kod_ = {};
-    } else if (payload != payload_) {
-        payload_ = std::move(payload);
-        kod_ = qr::simbol(payload_);
+    } else {
+        delovi_ = std::move(delovi);
+        if (payload != payload_) {
+            payload_ = std::move(payload);
+            kod_ = qr::simbol(payload_);
+        }
     }
     lblGreska->setText(message);
     imgKod->setSimbol(payload_.empty() ? nullptr : &kod_);

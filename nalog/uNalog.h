@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <string>
 
+#include "engine/ips.h"
 #include "nalog/obrazac.h"
 #include "platform/vcl.h"
 #include "qr/simbol.h"
@@ -66,7 +67,8 @@ public:
 
     // The slip's payload (UTF-8) while every field holds; empty otherwise.
     const std::string& payload() const { return payload_; }
-    // The slip as typed, as it is printed.
+    // The slip as it is printed, from the parts the payload was written from; empty
+    // while the payload is.
     nalog::Obrazac obrazac() const;
 
     void bKopirajClick(QObject* Sender);
@@ -81,11 +83,14 @@ private:
     void createButtons();
     void connectHandlers();
     void applyPresets(const nalog::Postavke& postavke);
+    // The slip as typed.
+    engine::ips::Nalog typed() const;
     // Builds the payload and the code anew from the fields.
     void refresh();
     void fail(const QString& text);
 
     std::string payload_;
+    engine::ips::Delovi delovi_;
     qr::Simbol kod_;
 };
 

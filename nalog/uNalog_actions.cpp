@@ -36,22 +36,6 @@ QString writeFile(const QString& name, const QByteArray& bytes) {
     return file.commit() ? QString() : file.errorString();
 }
 
-// The slip as printed: the amount as the code carries it (5000,00), the reference in
-// its box without the model, which has a box of its own.
-nalog::Obrazac printed(nalog::Obrazac o, const std::string& payload) {
-    const std::size_t at = payload.find("|I:RSD");
-    if (at != std::string::npos) {
-        const std::size_t from = at + 6;
-        o.iznos = QString::fromStdString(payload.substr(from, payload.find('|', from) - from));
-    }
-    for (const QString& model : {QStringLiteral("97-"), QStringLiteral("97")})
-        if (o.poziv.startsWith(model)) {
-            o.poziv = o.poziv.mid(model.size());
-            break;
-        }
-    return o;
-}
-
 }  // namespace
 
 void TfrmNalog::bKopirajClick(QObject*) {
@@ -100,8 +84,7 @@ void TfrmNalog::bPdfClick(QObject*) {
         pdf.setTitle(QStringLiteral("Nalog za uplatu"));
         pdf.setCreator(QStringLiteral("Kontrolni Broj"));
         QPainter painter(&pdf);
-        nalog::crtajObrazac(painter, QPointF(0, 0), pdf.resolution(), printed(obrazac(), payload_),
-                            kod_);
+        nalog::crtajObrazac(painter, QPointF(0, 0), pdf.resolution(), obrazac(), kod_);
     }
     if (const QString why = writeFile(name, bytes); !why.isEmpty())
         fail(QStringLiteral("Nalog nije sačuvan u %1: %2.")
@@ -110,7 +93,7 @@ void TfrmNalog::bPdfClick(QObject*) {
 
 void TfrmNalog::bStampajClick(QObject*) {
     if (payload_.empty()) return;
-    const nalog::Obrazac slip = printed(obrazac(), payload_);
+    const nalog::Obrazac slip = obrazac();
     nalog::ZahtevZaStampu zahtev;
     zahtev.vlasnik = this;
     zahtev.strana = slipPage();

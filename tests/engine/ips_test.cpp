@@ -292,6 +292,85 @@ TEST(Ips, ReasonsSayWhatIsWrong) {
     EXPECT_EQ(g->razlog, "poziv na broj po modelu 97 se piše samo ciframa, bez crtica");
 }
 
+// The parts handed back for the printed slip are those the payload was written from:
+// the reference's box is the code's RO after its model, however the reference was
+// typed, and so is every other box.
+TEST(Ips, PartsAreWhatThePayloadSays) {
+    const struct {
+        const char* typed;
+        const char* kontrolni;
+        const char* broj;
+    } kPozivi[] = {
+        {"97-92-116312314", "92", "116312314"}, {"92-116312314", "92", "116312314"},
+        {"97 92 116312314", "92", "116312314"}, {"9792116312314", "92", "116312314"},
+        // Check digits 97 and the number 65, the model left out: not model 97 and 65.
+        {"9765", "97", "65"},
+        {"97-65", "97", "65"},
+    };
+    for (const auto& c : kPozivi) {
+        Nalog n = kazna();
+        n.poziv = c.typed;
+        n.platilac = {"PERA PERIĆ", "ULICA 1"};
+        n.racunPlatioca = "160-12345-95";
+        std::string payload;
+        engine::ips::Delovi d;
+        ASSERT_FALSE(engine::ips::sastavi(n, payload, d)) << c.typed;
+        EXPECT_EQ(d.model, "97") << c.typed;
+        EXPECT_EQ(d.kontrolni, c.kontrolni) << c.typed;
+        EXPECT_EQ(d.broj, c.broj) << c.typed;
+        const std::string ro = payload.substr(payload.find("|RO:") + 4);
+        EXPECT_EQ(ro, d.model + d.kontrolni + d.broj) << c.typed;
+        Nalog procitan;
+        ASSERT_FALSE(engine::ips::procitaj(payload, procitan)) << payload;
+        EXPECT_EQ(procitan.poziv, ro);
+        EXPECT_EQ(procitan.racun, d.racun);
+        EXPECT_EQ(procitan.iznos, d.iznos);
+        EXPECT_EQ(procitan.racunPlatioca, d.racunPlatioca);
+        EXPECT_EQ(procitan.primalac, d.primalac);
+        EXPECT_EQ(procitan.platilac, d.platilac);
+        EXPECT_EQ(procitan.sifra, d.sifra);
+        EXPECT_EQ(procitan.svrha, d.svrha);
+    }
+    Nalog n = kazna();
+    n.racun = "RS35 8400 0007 4332 4843 18";
+    std::string payload;
+    engine::ips::Delovi d;
+    ASSERT_FALSE(engine::ips::sastavi(n, payload, d));
+    EXPECT_EQ(d.racun, "840000074332484318");
+    EXPECT_EQ(d.racunCrtice, "840-0000743324843-18");
+    EXPECT_EQ(d.iznos, "5000,00");
+
+    // Refused: the parts and the payload stay as they were; no reference, no parts of it.
+    n.poziv = "97-93-116312314";
+    EXPECT_TRUE(engine::ips::sastavi(n, payload, d));
+    EXPECT_EQ(d.broj, "116312314");
+    n.poziv.clear();
+    ASSERT_FALSE(engine::ips::sastavi(n, payload, d));
+    EXPECT_TRUE(d.model.empty() && d.kontrolni.empty() && d.broj.empty());
+}
+
+// One field checked by itself fails as the slip fails with it, for the same reason;
+// the other fields of a slip refused for one pass by themselves.
+TEST(Ips, OneFieldCheckedAsTheSlip) {
+    for (const Gradnja& c : kGradnje) {
+        Nalog n = kazna();
+        c.izmena(n);
+        std::string out;
+        const auto g = engine::ips::sastavi(n, out);
+        for (const engine::ips::Polje& p : engine::ips::kPolja) {
+            const auto jedno = engine::ips::proveri(p.oznaka, n);
+            if (g && g->polje == p.oznaka) {
+                ASSERT_TRUE(jedno) << c.name;
+                EXPECT_EQ(jedno->razlog, g->razlog) << c.name;
+            } else {
+                EXPECT_FALSE(jedno) << c.name << " " << p.oznaka << ": " << jedno->razlog;
+            }
+        }
+    }
+    EXPECT_EQ(engine::ips::polje("SF")->naziv, "Šifra plaćanja");
+    EXPECT_EQ(engine::ips::polje("X"), nullptr);
+}
+
 }  // namespace
 
 namespace {

@@ -263,7 +263,7 @@ private slots:
                                   "šifra plaćanja", "valuta", "iznos", "račun primaoca", "model",
                                   "poziv na broj", "BUDŽET REPUBLIKE SRBIJE",
                                   "UPLATA PO PREKRŠAJNOM NALOGU", "253", "RSD", "5000,00",
-                                  "840-743324843-18", "97", "92-116312314"})
+                                  "840-0000743324843-18", "97", "92116312314"})
             QVERIFY2(text.contains(QString::fromUtf8(shown)), shown);
         QVERIFY(!text.contains(QStringLiteral("97-92")));
         for (const char* shown : {"97"})
@@ -271,6 +271,52 @@ private slots:
         // The page is the slip: 210 × 99 mm (595 × 281 points).
         const QString info = QString::fromUtf8(run(QStringLiteral("pdfinfo"), {pdf}));
         QVERIFY2(info.contains(QStringLiteral("595 x 281 pts")), qPrintable(info));
+    }
+
+    // However the reference is typed, the PDF's reference box reads as the code's RO
+    // after its model, and its model box as the model: an offender paying by paper
+    // pays to what the code says.
+    void referenceBoxIsTheCodes_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("ro");
+        QTest::newRow("with the model") << "97-92-116312314" << QByteArray("9792116312314");
+        QTest::newRow("without it") << "92-116312314" << QByteArray("9792116312314");
+        QTest::newRow("blanks") << "97 92 116312314" << QByteArray("9792116312314");
+        // Check digits 97, number 65, the model left out.
+        QTest::newRow("check digits 97") << "9765" << QByteArray("979765");
+        QTest::newRow("check digits 97, dash") << "97-65" << QByteArray("979765");
+        QTest::newRow("none, no model either") << "" << QByteArray();
+    }
+    void referenceBoxIsTheCodes() {
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, ro);
+        typeInto(f()->edIznos, QStringLiteral("5000"));
+        typeInto(f()->edPoziv, typed);
+        const QByteArray payload = QByteArray::fromStdString(f()->payload());
+        QVERIFY2(ro.isEmpty() ? !payload.contains("|RO:") : payload.endsWith("|RO:" + ro),
+                 payload.constData());
+        QCOMPARE(f()->obrazac().model.toUtf8(), ro.left(2));
+        QCOMPARE(f()->obrazac().poziv.toUtf8(), ro.mid(2));
+
+        nalog::DialogAnswers answers;
+        const QString pdf = dir.filePath(QStringLiteral("poziv.pdf"));
+        answers.saveFileName = [&](const QString&, const QString&) { return pdf; };
+        guitest::click(f()->bPdf);
+        QVERIFY(rec->boxes.isEmpty());
+        if (!haveTool("pdftotext")) QSKIP("poppler-utils missing");
+        // The text inside a box of the page, given in millimetres.
+        const auto box = [&](double x, double y, double w, double h) {
+            const auto pt = [](double mm) { return QString::number(qRound(mm * 72 / 25.4)); };
+            return run(QStringLiteral("pdftotext"),
+                       {QStringLiteral("-x"), pt(x), QStringLiteral("-y"), pt(y),
+                        QStringLiteral("-W"), pt(w), QStringLiteral("-H"), pt(h), pdf,
+                        QStringLiteral("-")})
+                .simplified();
+        };
+        QCOMPARE(box(106, 45, 10, 8), ro.left(2));
+        QCOMPARE(box(118, 45, 47, 8), ro.mid(2));
+        if (!haveTool("zbarimg") || !haveTool("pdftoppm")) QSKIP("zbarimg or poppler-utils missing");
+        QCOMPARE(decodePdf(pdf), payload);
     }
 
     // The longest texts a slip takes are printed whole: the type is made smaller, the
