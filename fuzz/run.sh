@@ -3,7 +3,8 @@
 # seed corpus in fuzz/corpus/<target>/; what it finds to be new goes to
 # build-fuzz/corpus/<target>/, a failing input to build-fuzz/findings/.
 #
-#   bash fuzz/run.sh                 each target for KB_FUZZ_SECONDS (60) seconds
+#   bash fuzz/run.sh                 each target for KB_FUZZ_SECONDS (60) seconds, as many
+#                                    at once as there are cores (KB_FUZZ_JOBS)
 #   bash fuzz/run.sh fuzz_rules ...  only the targets named
 # Further libFuzzer options can be given in KB_FUZZ_OPTIONS (say -runs=10000000).
 set -euo pipefail
@@ -20,17 +21,40 @@ export LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp:print_suppressions=0"
 # memory; a freed block is still caught when used again soon after.
 export ASAN_OPTIONS="quarantine_size_mb=32${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 mkdir -p build-fuzz/findings
-for target in "${targets[@]}"; do
-  corpus=build-fuzz/corpus/$target
+# The targets run side by side, as many at once as there are cores (KB_FUZZ_JOBS): each
+# is one process on a core of its own for its whole time, as when they ran one after
+# the other; the reports follow in the order above.
+jobs=${KB_FUZZ_JOBS:-$(nproc)}
+fuzz() {
+  local target=$1 corpus=build-fuzz/corpus/$1
   mkdir -p "$corpus"
+  status=0
+  build-fuzz/fuzz/"$target" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix=build-fuzz/findings/"$target"- ${KB_FUZZ_OPTIONS:-} \
+    "$corpus" fuzz/corpus/"${target#fuzz_}" >"build-fuzz/$target.log" 2>&1 || status=$?
+  echo "$status" >"build-fuzz/$target.status"
+}
+running=0
+for target in "${targets[@]}"; do
+  rm -f "build-fuzz/$target.status"
+  if [ "$running" -ge "$jobs" ]; then
+    wait -n || true
+    running=$((running - 1))
+  fi
+  fuzz "$target" &
+  running=$((running + 1))
+done
+wait
+failed=0
+for target in "${targets[@]}"; do
   log=build-fuzz/$target.log
   echo "== $target, ${seconds} s"
-  if ! build-fuzz/fuzz/"$target" -max_total_time="$seconds" -print_final_stats=1 \
-       -artifact_prefix=build-fuzz/findings/"$target"- ${KB_FUZZ_OPTIONS:-} \
-       "$corpus" fuzz/corpus/"${target#fuzz_}" >"$log" 2>&1; then
+  if [ "$(cat "build-fuzz/$target.status" 2>/dev/null)" != 0 ]; then
     grep -v 'This plugin does not support' "$log" | tail -60
     echo "FAIL: $target found a failing input (build-fuzz/findings/)"
-    exit 1
+    failed=1
+    continue
   fi
   grep -E '^Done [0-9]+ runs|stat::number_of_executed_units|stat::average_exec_per_sec' "$log"
 done
+exit "$failed"

@@ -40,13 +40,21 @@ bash scripts/windows/package.sh build-windows "$version"
 msi=build-windows/KontrolniBroj-$version-win64.msi
 zip=build-windows/KontrolniBroj-$version-win64-portable.zip
 
+# The second build of the programs (check-reproducible.sh) runs beside the checks and
+# the tests under Wine, which leave a core idle much of the time, at the lowest
+# priority, so that it takes no time from them; in a process group of its own, ended
+# with this script; its report comes at the end.
+reproducible=$(mktemp)
+setsid nice -n 19 bash scripts/windows/check-reproducible.sh "$zip" >"$reproducible" 2>&1 &
+reproducing=$!
+trap 'kill -- -"$reproducing" 2>/dev/null || true; rm -f "$reproducible"' EXIT
+
 started=$SECONDS
 bash scripts/windows/check-pe.sh build-windows/install
 if [ -n "${KB_SIGN_PFX:-}" ]; then
   bash scripts/windows/check-signatures.sh build-windows/install "$msi"
 fi
 bash scripts/windows/check-notices.sh build-windows "$version"
-bash scripts/windows/check-reproducible.sh "$zip"
 checks=$((SECONDS - started))
 
 # The tests run from the build folder, then the windows at every display scale
@@ -65,4 +73,10 @@ bash scripts/windows/wine-session.sh bash -c '
   bash scripts/windows/try-portable.sh "$3" &&
   echo "The package and the ZIP tried under Wine in $((SECONDS - started)) s"' \
   "$winepath" "$msi" "$version" "$zip" "$@"
-echo "Hardening, signature, notices and reproducibility checks: $checks s"
+echo "Hardening, signature and notices checks: $checks s"
+started=$SECONDS
+status=0
+wait "$reproducing" || status=$?
+cat "$reproducible"
+echo "Waited $((SECONDS - started)) s for the reproducibility check after the tests"
+exit "$status"

@@ -57,10 +57,12 @@ features=(
   # PDF writer, the Fusion, Windows and Windows Vista styles, accessibility, input
   # methods, drag and drop, rich text (HTML and CSS) and every picture format.
   # Widgets: graphics view (and with it graphics effects and the print preview), MDI,
-  # main window (and tool and dock bars), style sheets and widgets nothing opens.
-  -DFEATURE_graphicsview=OFF -DFEATURE_mdiarea=OFF -DFEATURE_mainwindow=OFF
+  # dock widgets, style sheets and widgets nothing opens. (The main window, its tool
+  # bars and the input dialog stay: Qt Widgets 6.4 and its Windows Vista style do not
+  # build without them.)
+  -DFEATURE_graphicsview=OFF -DFEATURE_mdiarea=OFF -DFEATURE_dockwidget=OFF
   -DFEATURE_style_stylesheet=OFF -DFEATURE_wizard=OFF -DFEATURE_colordialog=OFF
-  -DFEATURE_fontdialog=OFF -DFEATURE_inputdialog=OFF -DFEATURE_errormessage=OFF
+  -DFEATURE_fontdialog=OFF -DFEATURE_errormessage=OFF
   -DFEATURE_progressdialog=OFF -DFEATURE_splashscreen=OFF -DFEATURE_lcdnumber=OFF
   -DFEATURE_dial=OFF -DFEATURE_keysequenceedit=OFF -DFEATURE_commandlinkbutton=OFF
   -DFEATURE_toolbox=OFF -DFEATURE_fontcombobox=OFF -DFEATURE_syntaxhighlighter=OFF
