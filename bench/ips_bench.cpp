@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "cli/qr.h"
+#include "cli/fajl.h"
 #include "engine/ips.h"
+#include "qr/simbol.h"
+#include "qr/slike.h"
 
 namespace {
 
@@ -72,7 +74,7 @@ void payloadsWithPng(benchmark::State& state) {
         for (std::size_t i = 0; i < rows.size(); ++i) {
             out.clear();
             if (engine::ips::sastavi(rows[i], out)) state.SkipWithError("row refused");
-            if (!cli::qr::pisiPng(cli::qr::simbol(out), 8, files[i]).empty())
+            if (!cli::upisiSliku(files[i], qr::png(qr::simbol(out), 8)).empty())
                 state.SkipWithError("not written");
         }
         state.PauseTiming();

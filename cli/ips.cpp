@@ -8,8 +8,10 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "cli/fajl.h"
 #include "cli/io.h"
-#include "cli/qr.h"
+#include "qr/simbol.h"
+#include "qr/slike.h"
 
 namespace cli {
 
@@ -20,6 +22,35 @@ void payloadZa(const engine::ips::Nalog& nalog, std::string& out) {
     out.clear();
     if (const auto g = engine::ips::sastavi(nalog, out))
         throw std::runtime_error(opisGreske(*g, "--"));
+}
+
+// Prints the payload of one slip and writes its pictures; the exit status (0 or 1).
+int ipsJedan(const engine::ips::Nalog& nalog, const IpsSlike& slike) {
+    try {
+        std::string payload;
+        payloadZa(nalog, payload);
+        // The pictures first: a payload is printed only once all that was asked is done.
+        if (!slike.png.empty() || !slike.svg.empty()) {
+            const qr::Simbol s = qr::simbol(payload);
+            std::string greska;
+            if (!slike.png.empty()) greska = upisiSliku(slike.png, qr::png(s, slike.piksela));
+            if (greska.empty() && !slike.svg.empty())
+                greska = upisiSliku(slike.svg, qr::svg(s, slike.piksela));
+            if (!greska.empty()) throw std::runtime_error(greska);
+        }
+#ifdef _WIN32
+        // The payload's bytes as they are: a Windows text stream would turn the CR LF
+        // between a name's lines into CR CR LF.
+        _setmode(_fileno(stdout), _O_BINARY);
+#endif
+        Output out;
+        out.text() = std::move(payload);
+        out.text() += '\n';
+        return out.flush() ? 0 : 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "greška: %s\n", e.what());
+        return 1;
+    }
 }
 
 }  // namespace
@@ -42,34 +73,6 @@ void uLatinicu(engine::ips::Nalog& n) {
     n.svrha = engine::ips::latinica(n.svrha);
 }
 
-int ipsJedan(const engine::ips::Nalog& nalog, const IpsSlike& slike) {
-    try {
-        std::string payload;
-        payloadZa(nalog, payload);
-        // The pictures first: a payload is printed only once all that was asked is done.
-        if (!slike.png.empty() || !slike.svg.empty()) {
-            const qr::Simbol s = qr::simbol(payload);
-            std::string greska;
-            if (!slike.png.empty()) greska = qr::pisiPng(s, slike.piksela, slike.png);
-            if (greska.empty() && !slike.svg.empty())
-                greska = qr::pisiSvg(s, slike.piksela, slike.svg);
-            if (!greska.empty()) throw std::runtime_error(greska);
-        }
-#ifdef _WIN32
-        // The payload's bytes as they are: a Windows text stream would turn the CR LF
-        // between a name's lines into CR CR LF.
-        _setmode(_fileno(stdout), _O_BINARY);
-#endif
-        Output out;
-        out.text() = std::move(payload);
-        out.text() += '\n';
-        return out.flush() ? 0 : 1;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "greška: %s\n", e.what());
-        return 1;
-    }
-}
-
 int proveriIps(const std::vector<std::string>& payloads) {
     Output out;
     bool sviIspravni = true;
@@ -87,6 +90,14 @@ int proveriIps(const std::vector<std::string>& payloads) {
         return 2;
     }
     return checkedStatus(out, sviIspravni);
+}
+
+int pokreniIps(const IpsOpcije& o) {
+    if (o.csv) return ipsTabela(o.folder, o.slike.piksela, o.latinica);
+    if (!o.latinica) return ipsJedan(o.nalog, o.slike);
+    engine::ips::Nalog nalog = o.nalog;
+    uLatinicu(nalog);
+    return ipsJedan(nalog, o.slike);
 }
 
 }  // namespace cli

@@ -3,8 +3,7 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "cli/csv.h"
-#include "cli/io.h"
+#include "cli/tabela.h"
 #include "cli/text.h"
 #include "engine/fields.h"
 #include "engine/oblici.h"
@@ -66,34 +65,32 @@ std::u16string odeljenje(const std::vector<std::string_view>& v) {
         engine::brojnula(polje("godina", v[2], engine::kSirinaGodine), engine::kSirinaGodine));
 }
 
-// Where each column that `nacin` takes stands in the header; "opština" is taken for
-// "opstina". Empty, after a message on standard error, when one is missing.
-std::vector<std::size_t> mestaKolona(Nacin nacin, const std::vector<std::string>& zaglavlje) {
-    std::vector<std::size_t> mesta;
-    for (const std::string_view ime : kolone(nacin)) {
-        const std::size_t i = csv::kolona(zaglavlje, ime, ime == "opstina" ? "opština" : "");
-        if (i == std::string::npos) {
-            std::fprintf(stderr, "greška: zaglavlje tabele nema kolonu %.*s\n",
-                         static_cast<int>(ime.size()), ime.data());
-            return {};
-        }
-        mesta.push_back(i);
-    }
-    return mesta;
+// The reference column of a table of cases.
+bool redTabele(Nacin nacin, const std::vector<std::string>& celije,
+               std::vector<std::string>& dodato) {
+    std::vector<std::string_view> vrednosti(celije.begin(), celije.end());
+    dodato.front() = poziv(nacin, vrednosti);
+    return true;
 }
 
-// The reference for one data row of `kolona` fields; throws for a bad row.
-std::string zaRed(Nacin nacin, std::string_view red, char sep, std::size_t kolona,
-                  const std::vector<std::size_t>& mesta) {
-    if (red.empty()) throw Greska("prazan red");
-    std::vector<std::string> polja;
-    if (!csv::podeli(red, sep, polja)) throw Greska("navodnik nije zatvoren");
-    if (polja.size() != kolona)
-        throw Greska("broj kolona u redu (" + std::to_string(polja.size()) +
-                     ") nije kao u zaglavlju (" + std::to_string(kolona) + ")");
-    std::vector<std::string_view> vrednosti;
-    for (const std::size_t i : mesta) vrednosti.emplace_back(polja[i]);
-    return izracunaj(nacin, vrednosti);
+int jedan(Nacin nacin, const std::vector<std::string_view>& vrednosti) {
+    try {
+        std::printf("%s\n", poziv(nacin, vrednosti).c_str());
+        return 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "greška: %s\n", e.what());
+        return 1;
+    }
+}
+
+int tabela(Nacin nacin) {
+    Tabela t;
+    for (const std::string_view ime : kolone(nacin))
+        t.kolone.push_back({ime, ime == "opstina" ? "opština" : ""});
+    t.dodate = {"poziv_na_broj"};
+    t.red = [nacin](std::size_t, const std::vector<std::string>& celije,
+                    std::vector<std::string>& dodato) { return redTabele(nacin, celije, dodato); };
+    return obradiTabelu(t);
 }
 
 }  // namespace
@@ -104,7 +101,7 @@ const std::vector<std::string_view>& kolone(Nacin nacin) {
     return kKolone[static_cast<int>(nacin)];
 }
 
-std::string izracunaj(Nacin nacin, const std::vector<std::string_view>& v) {
+std::string poziv(Nacin nacin, const std::vector<std::string_view>& v) {
     switch (nacin) {
     case Nacin::Sud:
         return toAscii(sud(v));
@@ -120,48 +117,9 @@ std::string izracunaj(Nacin nacin, const std::vector<std::string_view>& v) {
     return {};
 }
 
-int izracunajJedan(Nacin nacin, const std::vector<std::string_view>& vrednosti) {
-    try {
-        std::printf("%s\n", izracunaj(nacin, vrednosti).c_str());
-        return 0;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "greška: %s\n", e.what());
-        return 1;
-    }
-}
-
-int izracunajTabelu(Nacin nacin) {
-    Output out;
-    Input in(out);
-    std::string_view red;
-    if (!in.next(red)) {
-        std::fputs("greška: na ulazu nema zaglavlja tabele\n", stderr);
-        return 2;
-    }
-    // A table saved by a spreadsheet may begin with a byte order mark; it stays in the
-    // copy of the header.
-    const std::string_view zaglavlje = csv::bezOznake(red);
-    const char sep = csv::separator(zaglavlje);
-    std::vector<std::string> nazivi;
-    csv::podeli(zaglavlje, sep, nazivi);
-    const std::vector<std::size_t> mesta = mestaKolona(nacin, nazivi);
-    if (mesta.empty()) return 2;
-    out.text().append(red).append(1, sep).append("poziv_na_broj\n");
-
-    bool sviIspravni = true;
-    while (in.next(red)) {
-        std::string dodatak;
-        try {
-            dodatak = zaRed(nacin, red, sep, nazivi.size(), mesta);
-        } catch (const std::exception& e) {
-            dodatak = std::string("greška: ") + e.what();
-            sviIspravni = false;
-        }
-        out.text().append(red).append(1, sep).append(csv::polje(dodatak, sep)).append(1, '\n');
-        out.spill();
-    }
-    if (!out.flush() || in.failed()) return 2;
-    return sviIspravni ? 0 : 1;
+int pokreniIzracunaj(const IzracunajOpcije& o) {
+    if (o.csv) return tabela(o.nacin);
+    return jedan(o.nacin, std::vector<std::string_view>(o.vrednosti.begin(), o.vrednosti.end()));
 }
 
 std::string sifreOpstina(std::string_view izmedju, bool saNazivima) {

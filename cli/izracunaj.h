@@ -2,9 +2,12 @@
 // "izracunaj": composes model-97 references as the calculation window does, for one
 // case given by options or for the rows of a CSV table on standard input.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "cli/komanda.h"
 
 namespace cli {
 
@@ -18,7 +21,7 @@ const std::vector<std::string_view>& kolone(Nacin nacin);
 // year is widened as on leaving its field in the window; a free number has up to
 // engine::oblici::kCifaraPoziva digits. Throws std::runtime_error with the Serbian
 // text of what is wrong.
-std::string izracunaj(Nacin nacin, const std::vector<std::string_view>& vrednosti);
+std::string poziv(Nacin nacin, const std::vector<std::string_view>& vrednosti);
 
 // The municipalities' codes from the engine's list, joined by `izmedju` ("026|027"),
 // each with its name if `saNazivima` ("026 (Sarovik) ili 027 (Dun)").
@@ -27,14 +30,37 @@ std::string sifreOpstina(std::string_view izmedju, bool saNazivima = false);
 // "N cifara", or "N cifre" where Serbian says so (1 to 4, but not 11 to 14).
 std::string cifara(int n);
 
-// Prints the reference, or the error on standard error; the exit status (0 or 1).
-int izracunajJedan(Nacin nacin, const std::vector<std::string_view>& vrednosti);
+struct IzracunajOpcije {
+    Nacin nacin = Nacin::Sud;
+    bool csv = false;                    // a table of cases on standard input
+    std::vector<std::string> vrednosti;  // else the case, by kolone()
+};
 
-// Reads a table from standard input (a header naming the columns, then a case a row,
-// "," or ";" between the fields) and writes each row back with the column
-// "poziv_na_broj" added: the reference, or "greška: " and what is wrong with the row.
-// The exit status: 0 when every row has its reference, 1 when any has an error, 2 when
-// the header lacks a column.
-int izracunajTabelu(Nacin nacin);
+// Prints the reference of the case, or the error on standard error; the exit status
+// (0 or 1). With csv, reads a table from standard input (a header naming the columns
+// of kolone(), "opština" taken for "opstina", then a case a row) and writes each row
+// back with the column "poziv_na_broj" added: the reference, or "greška: " and what is
+// wrong with the row (cli/tabela.h).
+int pokreniIzracunaj(const IzracunajOpcije& opcije);
+
+// What the help says about "izracunaj".
+extern const std::string kIzracunajTekst;
+
+class IzracunajKomanda final : public Komanda {
+public:
+    // Adds "izracunaj" and its ways to `app`.
+    explicit IzracunajKomanda(CLI::App& app);
+    std::optional<int> pokreni() const override;
+    std::optional<std::string> nepotpuna() const override;
+
+private:
+    struct PoNacinu {
+        CLI::App* app;
+        IzracunajOpcije opcije;
+        std::vector<CLI::Option*> podaci;  // by kolone(), refused with --csv
+    };
+    CLI::App* izracunaj_;
+    std::vector<PoNacinu> nacini_;
+};
 
 }  // namespace cli

@@ -24,8 +24,14 @@ engine::oblici::Broj procitaj(Vrsta vrsta, std::string_view broj) {
     return engine::oblici::poziv(broj);
 }
 
-}  // namespace
+// Where a number came from, for the error texts: "red 3", "argument 2".
+struct Mesto {
+    const char* vrsta;
+    std::size_t broj;
+};
 
+// Appends the answer for one number, read by the engine's reader of its kind. True
+// for "ispravan".
 bool proveri(Vrsta vrsta, std::string_view broj, Mesto m, std::string& out) {
     const engine::oblici::Broj b = procitaj(vrsta, broj);
     if (!b) {
@@ -55,5 +61,9 @@ int proveriSve(Vrsta vrsta, const std::vector<std::string>& brojevi) {
     }
     return checkedStatus(out, sviIspravni);
 }
+
+}  // namespace
+
+int pokreniProveri(const ProveriOpcije& o) { return proveriSve(o.vrsta, o.brojevi); }
 
 }  // namespace cli

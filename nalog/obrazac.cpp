@@ -8,6 +8,8 @@
 #include <cmath>
 
 #include "engine/ips.h"
+#include "qr/crtez.h"
+#include "qr/slike.h"
 
 namespace nalog {
 namespace {
@@ -70,17 +72,6 @@ void polje(QPainter& p, const Mere& m, QRectF mesto, const QString& naslov,
     p.drawText(unutra, poravnanje | Qt::AlignVCenter, redovi.join(QLatin1Char('\n')));
 }
 
-void crtajKod(QPainter& p, const QRectF& mesto, const qr::Simbol& kod) {
-    if (kod.strana == 0) return;
-    const qreal modul = mesto.width() / kod.strana;
-    p.fillRect(mesto, Qt::white);
-    for (int y = 0; y < kod.strana; ++y)
-        for (int x = 0; x < kod.strana; ++x)
-            if (kod.tamno(x, y))
-                p.fillRect(QRectF(mesto.x() + x * modul, mesto.y() + y * modul, modul, modul),
-                           Qt::black);
-}
-
 }  // namespace
 
 void crtajObrazac(QPainter& p, QPointF pocetak, qreal dpi, const Obrazac& o,
@@ -120,7 +111,7 @@ void crtajObrazac(QPainter& p, QPointF pocetak, qreal dpi, const Obrazac& o,
     polje(p, m, {118, 45, 47, 8}, QStringLiteral("poziv na broj (odobrenje)"), {o.poziv},
           Qt::AlignHCenter);
 
-    crtajKod(p, m.r(kVelicinaMm.width() - 3 - kCodeMm, 12, kCodeMm, kCodeMm), kod);
+    qr::crtaj(p, m.r(kVelicinaMm.width() - 3 - kCodeMm, 12, kCodeMm, kCodeMm), kod);
     p.setFont(slova(m, kCaptionMm));
     p.drawText(m.r(kVelicinaMm.width() - 3 - kCodeMm, 12 + kCodeMm + 0.5, kCodeMm, 8),
                Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
@@ -159,18 +150,10 @@ int piksela(const qr::Simbol& kod) {
     return kod.strana == 0 ? 1 : std::max(1, static_cast<int>(std::lround(354.33 / kod.strana)));
 }
 
-QImage slikaKoda(const qr::Simbol& kod) {
-    const int n = piksela(kod);
-    QImage slika(kod.strana * n, kod.strana * n, QImage::Format_RGB32);
-    for (int y = 0; y < slika.height(); ++y) {
-        auto* red = reinterpret_cast<QRgb*>(slika.scanLine(y));
-        for (int x = 0; x < slika.width(); ++x)
-            red[x] = kod.tamno(x / n, y / n) ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
-    }
-    const int tacakaPoMetru = static_cast<int>(std::lround(300 / 0.0254));
-    slika.setDotsPerMeterX(tacakaPoMetru);
-    slika.setDotsPerMeterY(tacakaPoMetru);
-    return slika;
+QImage slikaKoda(const qr::Simbol& kod) { return qr::slika(kod, piksela(kod), kDpiKoda); }
+
+QByteArray pngKoda(const qr::Simbol& kod) {
+    return QByteArray::fromStdString(qr::png(kod, piksela(kod), kDpiKoda));
 }
 
 }  // namespace nalog

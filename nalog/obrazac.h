@@ -3,6 +3,7 @@
 // ("nalog za uplatu"), 210 × 99 mm, each field with its caption where the printed
 // form has it, and the slip's QR code on the right. Also the code alone as a picture.
 
+#include <QByteArray>
 #include <QImage>
 #include <QRectF>
 #include <QSizeF>
@@ -47,11 +48,14 @@ inline constexpr QSizeF kVelicinaMm{210.0, 99.0};
 void crtajObrazac(QPainter& p, QPointF pocetak, qreal dpi, const Obrazac& obrazac,
                   const qr::Simbol& kod);
 
-// The code as a picture for the clipboard and for a PNG file: whole pixels a module,
-// about 3 cm a side with the quiet zone, and 300 dpi noted in the picture.
+// The code as a picture for the clipboard (slikaKoda) and as the bytes of a PNG file
+// (pngKoda, the same encoder as the command's): whole pixels a module, about 3 cm a
+// side with the quiet zone, and kDpiKoda noted in the picture.
+inline constexpr int kDpiKoda = 300;
 QImage slikaKoda(const qr::Simbol& kod);
+QByteArray pngKoda(const qr::Simbol& kod);
 
-// Pixels a module of slikaKoda.
+// Pixels a module of those pictures.
 int piksela(const qr::Simbol& kod);
 
 }  // namespace nalog

@@ -9,6 +9,7 @@
 
 #include "nalog/postavke.h"
 #include "platform/builders.h"
+#include "qr/crtez.h"
 
 TfrmNalog* frmNalog = nullptr;
 
@@ -86,11 +87,7 @@ void TKodQr::paint() {
         const int module = std::max(1, inside.width() / simbol_->strana);
         const int side = module * simbol_->strana;
         const QPoint origin = inside.center() - QPoint(side / 2, side / 2);
-        for (int y = 0; y < simbol_->strana; ++y)
-            for (int x = 0; x < simbol_->strana; ++x)
-                if (simbol_->tamno(x, y))
-                    p.fillRect(origin.x() + x * module, origin.y() + y * module, module, module,
-                               Qt::black);
+        qr::crtaj(p, QRectF(origin, QSizeF(side, side)), *simbol_);
     }
     style()->drawPrimitive(QStyle::PE_Frame, &frame, &p, this);
 }

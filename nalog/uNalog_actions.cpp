@@ -16,6 +16,7 @@
 #include "nalog/stampa.h"
 #include "nalog/uNalog.h"
 #include "platform/filedialogs.h"
+#include "qr/slike.h"
 
 namespace {
 
@@ -58,9 +59,7 @@ void TfrmNalog::bSacuvajKodClick(QObject*) {
         bytes = QByteArray::fromStdString(qr::svg(kod_, nalog::piksela(kod_)));
     } else {
         if (QFileInfo(name).suffix().isEmpty()) name += QStringLiteral(".png");
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        nalog::slikaKoda(kod_).save(&buffer, "PNG");
+        bytes = nalog::pngKoda(kod_);
     }
     if (const QString why = writeFile(name, bytes); !why.isEmpty())
         fail(QStringLiteral("Kod nije sačuvan u %1: %2.").arg(QDir::toNativeSeparators(name), why));

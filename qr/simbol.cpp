@@ -23,23 +23,4 @@ Simbol simbol(std::string_view payload) {
     return s;
 }
 
-std::string svg(const Simbol& s, int piksela) {
-    const std::string strana = std::to_string(s.strana), px = std::to_string(s.strana * piksela);
-    std::string out =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
-        px + "\" height=\"" + px + "\" viewBox=\"0 0 " + strana + " " + strana +
-        "\" shape-rendering=\"crispEdges\">\n"
-        "<rect width=\"100%\" height=\"100%\" fill=\"#FFFFFF\"/>\n<path fill=\"#000000\" d=\"";
-    for (int y = 0; y < s.strana; ++y)
-        for (int x = 0; x < s.strana; ++x)
-            if (s.tamno(x, y))
-                out.append("M")
-                    .append(std::to_string(x))
-                    .append(",")
-                    .append(std::to_string(y))
-                    .append("h1v1h-1z");
-    return out + "\"/>\n</svg>\n";
-}
-
 }  // namespace qr

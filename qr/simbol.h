@@ -1,9 +1,9 @@
 #pragma once
 // The QR symbol of an IPS payload: byte mode (the payload's UTF-8 bytes, no ECI
-// header), error correction level M, a quiet zone of four modules; and the symbol as
-// an SVG picture. Plain C++ on libqrencode, shared by the command and the slip window.
+// header), error correction level M, a quiet zone of four modules. Plain C++ on
+// libqrencode, shared by the command and the slip window; its pictures: qr/slike.h
+// (PNG, SVG) and qr/crtez.h (drawn with a painter, on the Qt side).
 
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,8 +21,5 @@ inline constexpr int kTihaZona = 4;
 // Throws std::length_error for a payload too long for any symbol (an IPS payload
 // never is).
 Simbol simbol(std::string_view payload);
-
-// The symbol as an SVG picture, one square path, `piksela` pixels a module.
-std::string svg(const Simbol& s, int piksela);
 
 }  // namespace qr

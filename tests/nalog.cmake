@@ -4,3 +4,9 @@
 find_package(Qt6 6.4 REQUIRED COMPONENTS PrintSupport)
 kb_add_qtest(tst_nalog nalog/tst_nalog.cpp)
 target_link_libraries(tst_nalog PRIVATE kb_nalog Qt6::PrintSupport)
+# The code the window saves is compared with the command's (POSIX, as the command's
+# own tests).
+if(UNIX)
+  target_compile_definitions(tst_nalog PRIVATE KB_CLI="$<TARGET_FILE:kontrolni-broj-cli>")
+  add_dependencies(tst_nalog kontrolni-broj-cli)
+endif()

@@ -224,6 +224,29 @@ TEST_F(Pictures, UnwritableFileRefusedWithNothingPrinted) {
     EXPECT_NE(r.err.find("greška: slika se ne može upisati u "), std::string::npos);
 }
 
+// A name in Cyrillic is written as given; a write that fails part way leaves no piece
+// of a picture behind (/dev/full takes the file's opening and refuses its bytes).
+TEST_F(Pictures, CyrillicNamesAndNoPieceOfAFailedWrite) {
+    const std::string folder = dir_ + "/слике";
+    std::filesystem::create_directories(folder);
+    const std::string png = folder + "/казна.png";
+    const Result ok = run(kKaznaArgs + " --png '" + png + "'", "");
+    ASSERT_EQ(ok.status, 0) << ok.err;
+    EXPECT_EQ(decode(png), kKazna);
+
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    for (const std::string option : {" --png ", " --svg "}) {
+        const std::string full = folder + "/пуно";
+        std::filesystem::create_symlink("/dev/full", full);
+        const Result r = run(kKaznaArgs + option + "'" + full + "'", "");
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "greška: slika se ne može upisati u " + full + "\n");
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(full))) << option;
+        std::filesystem::remove(full);
+    }
+}
+
 TEST_F(Pictures, TableOfSlipsEachRowItsPicture) {
     const std::string folder = dir_ + "/slike";
     const Result r = run("ips --csv --slike " + folder,

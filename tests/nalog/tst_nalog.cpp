@@ -198,6 +198,10 @@ private slots:
         QCOMPARE(qRound(image.dotsPerMeterX() * 0.0254), 300);
         if (!haveTool("zbarimg")) QSKIP("zbarimg is not on this system");
         QCOMPARE(clipboardPayload(), payload);
+        // The code as the window shows it.
+        const QString shown = dir.filePath(QStringLiteral("shown.png"));
+        QVERIFY(f()->imgKod->grab().toImage().save(shown));
+        QCOMPARE(decode(shown), payload);
     }
 
     // A wrong or missing field: no code, nothing to copy, and one line naming the field.
@@ -317,6 +321,55 @@ private slots:
         QCOMPARE(box(118, 45, 47, 8), ro.mid(2));
         if (!haveTool("zbarimg") || !haveTool("pdftoppm")) QSKIP("zbarimg or poppler-utils missing");
         QCOMPARE(decodePdf(pdf), payload);
+    }
+
+    // The code saved by the window and the same slip's code written by the command
+    // (at the window's pixels a module) are one picture: the same pixels, the same
+    // payload read back; the window's notes 300 dpi.
+    void savedCodeAsTheCommandWritesIt() {
+#ifndef KB_CLI
+        QSKIP("the command is not run here");
+#else
+        typeInto(f()->edUplatilac, QStringLiteral("ЈОВАН ЈОВАНОВИЋ\nЖУПСКА 13"));
+        typeInto(f()->edIznos, QStringLiteral("5000"));
+        typeInto(f()->edPoziv, QStringLiteral("97-92-116312314"));
+        nalog::DialogAnswers answers;
+        const QString saved = dir.filePath(QStringLiteral("prozor.png"));
+        answers.saveFileName = [&](const QString&, const QString&) { return saved; };
+        guitest::click(f()->bSacuvajKod);
+        QVERIFY(rec->boxes.isEmpty());
+        const QImage window(saved);
+        QVERIFY(!window.isNull());
+        QCOMPARE(qRound(window.dotsPerMeterX() * 0.0254), 300);
+        QCOMPARE(qRound(window.dotsPerMeterY() * 0.0254), 300);
+
+        const auto command = [&](int pixels) {
+            const QString png = dir.filePath(QStringLiteral("komanda-%1.png").arg(pixels));
+            QProcess p;
+            p.start(QStringLiteral(KB_CLI),
+                    {QStringLiteral("ips"), QStringLiteral("--racun"), f()->edRacun->text(),
+                     QStringLiteral("--primalac"), f()->edPrimalac->toPlainText(),
+                     QStringLiteral("--platilac"), QStringLiteral("ЈОВАН ЈОВАНОВИЋ"),
+                     QStringLiteral("--platilac"), QStringLiteral("ЖУПСКА 13"),
+                     QStringLiteral("--iznos"), f()->edIznos->text(), QStringLiteral("--svrha"),
+                     f()->edSvrha->text(), QStringLiteral("--poziv"), f()->edPoziv->text(),
+                     QStringLiteral("--png"), png, QStringLiteral("--piksela"),
+                     QString::number(pixels)});
+            p.waitForFinished(30000);
+            const QByteArray out = p.readAllStandardOutput();
+            return std::make_pair(out.chopped(out.endsWith('\n') ? 1 : 0), QImage(png));
+        };
+        // One pixel a module gives the symbol's side in modules.
+        const auto [payload, modules] = command(1);
+        QCOMPARE(payload, QByteArray::fromStdString(f()->payload()));
+        QVERIFY(modules.width() > 0 && window.width() % modules.width() == 0);
+        const QImage same = command(window.width() / modules.width()).second;
+        QCOMPARE(same.size(), window.size());
+        QCOMPARE(same.convertToFormat(QImage::Format_RGB32),
+                 window.convertToFormat(QImage::Format_RGB32));
+        if (!haveTool("zbarimg")) QSKIP("zbarimg is not on this system");
+        QCOMPARE(decode(saved), payload);
+#endif
     }
 
     // The longest texts a slip takes are printed whole: the type is made smaller, the

@@ -1,9 +1,8 @@
-#include "cli/ipskomanda.h"
+// The command line of "ips" (CLI11).
+#include <CLI/CLI.hpp>
 
-#include <cstdio>
-
+#include "cli/ips.h"
 #include "engine/granice.h"
-#include "engine/ips.h"
 
 namespace cli {
 
@@ -84,32 +83,34 @@ IpsKomanda::IpsKomanda(CLI::App& app, CLI::App& proveri) {
             ->allow_extra_args(false)
             ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     };
+    engine::ips::Nalog& n = opcije_.nalog;
+    IpsSlike& slike = opcije_.slike;
     podaci_ = {
-        ips_->add_option("--racun", nalog_.racun, "račun primaoca")->type_name("R"),
-        red("--primalac", nalog_.primalac,
+        ips_->add_option("--racun", n.racun, "račun primaoca")->type_name("R"),
+        red("--primalac", n.primalac,
             "naziv primaoca, do " + broj(engine::kRedovaNaziva) + " puta po red", "N"),
-        ips_->add_option("--iznos", nalog_.iznos, "iznos u dinarima, npr. 5000,00")->type_name("I"),
-        red("--platilac", nalog_.platilac,
+        ips_->add_option("--iznos", n.iznos, "iznos u dinarima, npr. 5000,00")->type_name("I"),
+        red("--platilac", n.platilac,
             "platilac, do " + broj(engine::kRedovaNaziva) + " puta po red", "P"),
-        ips_->add_option("--racun-platioca", nalog_.racunPlatioca, "račun platioca")
-            ->type_name("O"),
-        ips_->add_option("--sifra", nalog_.sifra, "šifra plaćanja (podrazumevano " + kSifra + ")")
+        ips_->add_option("--racun-platioca", n.racunPlatioca, "račun platioca")->type_name("O"),
+        ips_->add_option("--sifra", n.sifra, "šifra plaćanja (podrazumevano " + kSifra + ")")
             ->type_name("SF"),
-        ips_->add_option("--svrha", nalog_.svrha,
+        ips_->add_option("--svrha", n.svrha,
                          "svrha plaćanja, do " + broj(engine::kZnakovaSvrhe) + " znakova")
             ->type_name("S"),
-        ips_->add_option("--poziv", nalog_.poziv,
+        ips_->add_option("--poziv", n.poziv,
                          "poziv na broj po modelu 97, npr. 97-92-116312314 ili 92-116312314")
             ->type_name("RO"),
-        ips_->add_option("--png", slike_.png, "upiši QR kod kao PNG sliku")->type_name("FAJL"),
-        ips_->add_option("--svg", slike_.svg, "upiši QR kod kao SVG sliku")->type_name("FAJL"),
+        ips_->add_option("--png", slike.png, "upiši QR kod kao PNG sliku")->type_name("FAJL"),
+        ips_->add_option("--svg", slike.svg, "upiši QR kod kao SVG sliku")->type_name("FAJL"),
     };
-    ips_->add_option("--piksela", slike_.piksela, "piksela po modulu QR koda, " + kPiksela)
+    ips_->add_option("--piksela", slike.piksela, "piksela po modulu QR koda, " + kPiksela)
         ->type_name("N")
         ->check(CLI::Range(engine::kPikselaNajmanje, engine::kPikselaNajvise).description(""));
-    ips_->add_flag("--csv", csv_, "tabela naloga sa standardnog ulaza");
-    ips_->add_flag("--latinica", latinica_, "nazive i svrhu piši latinicom (ćirilica -> latinica)");
-    ips_->add_option("--slike", folder_, "uz --csv: folder za PNG slike naloga")
+    ips_->add_flag("--csv", opcije_.csv, "tabela naloga sa standardnog ulaza");
+    ips_->add_flag("--latinica", opcije_.latinica,
+                   "nazive i svrhu piši latinicom (ćirilica -> latinica)");
+    ips_->add_option("--slike", opcije_.folder, "uz --csv: folder za PNG slike naloga")
         ->type_name("FOLDER");
     ips_->footer(kIpsTekst);
     ips_->get_help_ptr()->group("Opcije");
@@ -124,32 +125,26 @@ IpsKomanda::IpsKomanda(CLI::App& app, CLI::App& proveri) {
 namespace {
 
 int usage(const std::string& poruka) {
-    std::fprintf(stderr, "greška: %s\nZa pomoć: kontrolni-broj-cli ips --help\n", poruka.c_str());
-    return 2;
+    return pogresnaUpotreba(poruka, "kontrolni-broj-cli ips --help");
 }
 
 }  // namespace
 
-int IpsKomanda::ips() const {
-    if (csv_) {
+std::optional<int> IpsKomanda::pokreni() const {
+    if (!ips_->parsed()) {
+        if (proveri_->parsed()) return proveriIps(payloads_);
+        return std::nullopt;
+    }
+    if (opcije_.csv) {
         for (const CLI::Option* o : podaci_)
             if (o->count() > 0)
                 return usage("uz --csv nalozi se čitaju sa ulaza, bez " + o->get_name());
-        return ipsTabela(folder_, slike_.piksela, latinica_);
+        return pokreniIps(opcije_);
     }
-    if (!folder_.empty()) return usage("--slike ide samo uz --csv");
+    if (!opcije_.folder.empty()) return usage("--slike ide samo uz --csv");
     for (std::size_t i : {0, 1, 2})
         if (podaci_[i]->count() == 0) return usage("nedostaje " + podaci_[i]->get_name());
-    if (!latinica_) return ipsJedan(nalog_, slike_);
-    engine::ips::Nalog nalog = nalog_;
-    uLatinicu(nalog);
-    return ipsJedan(nalog, slike_);
-}
-
-std::optional<int> IpsKomanda::pokreni() const {
-    if (ips_->parsed()) return ips();
-    if (proveri_->parsed()) return proveriIps(payloads_);
-    return std::nullopt;
+    return pokreniIps(opcije_);
 }
 
 }  // namespace cli

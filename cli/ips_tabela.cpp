@@ -1,0 +1,111 @@
+// "ips --csv": a table of slips, each row written back with its payload, and with a
+// folder given a PNG picture of each valid row.
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+#include "cli/fajl.h"
+#include "cli/ips.h"
+#include "cli/tabela.h"
+#include "qr/simbol.h"
+#include "qr/slike.h"
+
+namespace cli {
+
+namespace {
+
+struct Greska : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The columns a table of slips names in its header, in the order of Celija; the first
+// four are required.
+enum Celija { Racun, Primalac, Iznos, Poziv, Platilac, RacunPlatioca, Sifra, Svrha, Latinica };
+const char* const kKolone[] = {"racun",          "primalac", "iznos", "poziv",   "platilac",
+                               "racun_platioca", "sifra",    "svrha", "latinica"};
+constexpr std::size_t kObaveznih = 4;
+
+// Whether a row's text fields go into Serbian Latin: its cell "latinica", or
+// `podrazumevano` when that is empty.
+bool latinicom(const std::string& celija, bool podrazumevano) {
+    if (celija.empty()) return podrazumevano;
+    if (celija == "da" || celija == "1") return true;
+    if (celija == "ne" || celija == "0") return false;
+    throw Greska("latinica: mora biti da ili ne (ili prazno)");
+}
+
+// The slip of one data row; throws for a row that is not one.
+void nalogIzReda(const std::vector<std::string>& c, bool latinica, engine::ips::Nalog& n) {
+    // A cell is one line of the payee or the payer; an empty one is none.
+    const auto redovi = [&](Celija k, std::vector<std::string>& r) {
+        r.clear();
+        if (!c[k].empty()) r.push_back(c[k]);
+    };
+    n.racun = c[Racun];
+    redovi(Primalac, n.primalac);
+    n.iznos = c[Iznos];
+    n.poziv = c[Poziv];
+    redovi(Platilac, n.platilac);
+    n.racunPlatioca = c[RacunPlatioca];
+    n.sifra = c[Sifra].empty() ? std::string(engine::ips::kSifraKazne) : c[Sifra];
+    n.svrha = c[Svrha];
+    if (latinicom(c[Latinica], latinica)) uLatinicu(n);
+}
+
+class Nalozi {
+public:
+    Nalozi(const std::string& folder, int piksela, bool latinica)
+        : folder_(folder), piksela_(piksela), latinica_(latinica) {}
+    // The added fields of one row: its payload and, with a folder, its picture's file.
+    bool red(std::size_t broj, const std::vector<std::string>& celije,
+             std::vector<std::string>& dodato);
+
+private:
+    std::string folder_;
+    int piksela_;
+    bool latinica_;
+    engine::ips::Nalog nalog_;
+    std::string payload_;
+};
+
+bool Nalozi::red(std::size_t broj, const std::vector<std::string>& celije,
+                 std::vector<std::string>& dodato) {
+    nalogIzReda(celije, latinica_, nalog_);
+    payload_.clear();
+    if (const auto g = engine::ips::sastavi(nalog_, payload_)) throw Greska(opisGreske(*g, ""));
+    dodato[0] = payload_;
+    if (folder_.empty()) return true;
+    const std::string put = folder_ + "/ips-" + std::to_string(broj) + ".png";
+    const std::string problem = upisiSliku(put, qr::png(qr::simbol(payload_), piksela_));
+    dodato[1] = problem.empty() ? put : "greška: " + problem;
+    return problem.empty();
+}
+
+}  // namespace
+
+int ipsTabela(const std::string& folder, int piksela, bool latinica) {
+    if (!folder.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(
+            std::u8string(reinterpret_cast<const char8_t*>(folder.data()), folder.size()), ec);
+        if (ec) {
+            std::fprintf(stderr, "greška: folder %s se ne može napraviti: %s\n", folder.c_str(),
+                         ec.message().c_str());
+            return 2;
+        }
+    }
+    Nalozi nalozi(folder, piksela, latinica);
+    Tabela t;
+    for (std::size_t k = 0; k < std::size(kKolone); ++k)
+        t.kolone.push_back({kKolone[k], k == Racun ? "račun" : "", k < kObaveznih});
+    t.dodate = {"ips"};
+    if (!folder.empty()) t.dodate.push_back("slika");
+    t.red = [&nalozi](std::size_t broj, const std::vector<std::string>& celije,
+                      std::vector<std::string>& dodato) {
+        return nalozi.red(broj, celije, dodato);
+    };
+    return obradiTabelu(t);
+}
+
+}  // namespace cli
