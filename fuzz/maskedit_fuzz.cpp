@@ -2,7 +2,9 @@
 // and programmatic changes: its text is always the beginning of a complete text of its
 // mask (by a plain regular-expression match), assigned text keeps what the greedy
 // reading keeps, and leaving a changed, incomplete field keeps the focus in it
-// without its exit, while any other leaving runs the exit.
+// without its exit, while any other leaving runs the exit. Whether the field was
+// changed is followed here from the events sent, and whether it is complete is the
+// expression's answer, not the field's.
 //
 // Input: a mask (one of the program's, or a random one), then events until it ends.
 
@@ -61,6 +63,10 @@ struct Session {
     TcxMaskEdit* field = nullptr;
     platform::BoxRecorder boxes;
     int exits = 0;
+    // Whether the user has changed the text since the focus came into the field: any
+    // key that changes it does, also when it comes back to what it was, and Esc
+    // undoes the change.
+    bool changed = false;
 
     Session() {
         form.setClientSize(300, 100);
@@ -87,6 +93,14 @@ struct Session {
         field->setEditMask(QString::fromStdU16String(mask));
         field->setText({});
         boxes.boxes.clear();
+        changed = false;
+    }
+
+    // The focus into the field by the program, as a Tab from elsewhere would bring it.
+    void focusField() {
+        if (field->hasFocus()) return;
+        field->setFocus(Qt::TabFocusReason);
+        if (field->hasFocus()) changed = false;
     }
 };
 
@@ -100,10 +114,11 @@ Session* session = nullptr;
 
 // Leaves the field with Tab: a changed, incomplete text keeps the focus and runs no
 // exit; otherwise the focus goes and the exit runs.
-void leave(const Text& mask) {
+void leave(const Text& mask, const MaskReference& re) {
     TcxMaskEdit* field = session->field;
     if (!field->hasFocus()) return;
-    const bool failing = field->wouldFailValidation();
+    const Text text = field->text().toStdU16String();
+    const bool failing = session->changed && !text.empty() && !re.isComplete(text);
     const int exits = session->exits;
     QTest::keyClick(field, Qt::Key_Tab);
     QCoreApplication::processEvents();
@@ -135,19 +150,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TcxMaskEdit* field = session->field;
 
     for (int events = 0; !in.done() && events < 48; ++events) {
+        const QString before = field->text();
         switch (in.pick(8)) {
         case 0:
         case 1:
         case 2: {  // a typed character
-            if (!field->hasFocus()) field->setFocus(Qt::TabFocusReason);
+            session->focusField();
             const QChar c(maskgen::someChar(in));
             QTest::keyClick(field, c.toLatin1() ? c.toLatin1() : 'x');
+            if (field->text() != before) session->changed = true;
             break;
         }
         case 3: {
-            if (!field->hasFocus()) field->setFocus(Qt::TabFocusReason);
+            session->focusField();
             const Keys& k = kKeys[in.pick(sizeof kKeys / sizeof kKeys[0])];
             QTest::keyClick(field, k.key, k.mods);
+            if (k.key == Qt::Key_Escape && k.mods == Qt::NoModifier)
+                session->changed = false;
+            else if (field->text() != before)
+                session->changed = true;
             break;
         }
         case 4: {  // the clipboard for the next paste
@@ -162,12 +183,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         case 6:
-            leave(mask);
+            leave(mask, re);
             break;
         default: {  // a click into the field, from elsewhere or within it
+            const bool inside = field->hasFocus();
             const QPoint at(int(in.pick(280)), 15);
             QTest::mouseClick(session->form.windowHandle(), Qt::LeftButton, {},
                               field->mapTo(&session->form, at));
+            if (!inside && field->hasFocus()) session->changed = false;
             break;
         }
         }
@@ -175,7 +198,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!re.isPrefix(text.toStdU16String()))
             fail("the text is no beginning of a complete text", mask, text);
     }
-    leave(mask);
+    leave(mask, re);
     QCoreApplication::processEvents();
     return 0;
 }

@@ -57,6 +57,8 @@ while IFS= read -r -d '' file; do
   count=$((count + 1))
 done < <(find "$folder" -type f \( -iname '*.exe' -o -iname '*.dll' \) -print0 | sort -z)
 
+# An empty or missing folder is no installation.
+[ "$count" -gt 0 ] || problems+=("no program or library in $folder")
 if [ ${#problems[@]} -gt 0 ]; then
   printf 'FAIL: %s\n' "${problems[@]}" >&2
   exit 1

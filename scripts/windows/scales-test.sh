@@ -9,11 +9,13 @@
 #
 #   scales-test.sh BUILD_DIR [PICTURES_DIR]      (pictures: BUILD_DIR/scales)
 #
-# The display's settings are put back as they were found. Fails when a control lies
-# outside its window or a caption is cut at any scale. Words run together are
-# reported: with Wine's Tahoma (fonts-wine) they come from the font's hand-drawn
-# bitmaps at 11 to 16 pixels, Wine's alone (see README, "Display scales under
-# Wine"); KB_SCALES_STRICT=1 fails on them too.
+# The display's settings are put back as they were found. A run passes only when the
+# test ends normally with every window read and passed: a control outside its window,
+# a caption cut, a window that does not show or cannot be pictured, a failure before
+# any window is read, or a crash fail it. Words run together alone are reported (the
+# test's -joined-reported): with Wine's Tahoma (fonts-wine) they come from the font's
+# hand-drawn bitmaps at 11 to 16 pixels, Wine's alone (see README, "Display scales
+# under Wine"); KB_SCALES_STRICT=1 fails on them too.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "$1" && pwd)
@@ -46,6 +48,32 @@ trap restore EXIT
 
 x86_64-w64-mingw32-gcc -O2 -o "$work/gdi-text.exe" "$here/gdi-text.c" -lgdi32 -luser32
 
+# The windows the test reads; each must be reported passed.
+windows="frmGlavni frmProvera frmracun frmAbout"
+options=(-platform windows)
+[ "${KB_SCALES_STRICT:-0}" = 1 ] || options+=(-joined-reported)
+
+# The verdict on one run: LOG (QtTest's plain-text log) and the test's exit status.
+# Prints what was wrong and returns 1, or prints the words run together and returns 0.
+judge() {
+  local log=$1 status=$2 missing=() w
+  for w in $windows; do
+    grep -aqF "PASS   : TestScales::window($w)" "$log" || missing+=("$w")
+  done
+  if [ "$status" = 0 ] && [ ${#missing[@]} = 0 ] && grep -aq '^Totals: ' "$log" &&
+     ! grep -aq '^FAIL' "$log"; then
+    grep -a '^QWARN.*words run together' "$log" | sed 's/^QWARN  : TestScales::window([^)]*) /  /' || true
+    return 0
+  fi
+  echo "  the test ended with status $status; windows not passed: ${missing[*]:-none}"
+  if grep -aq '^FAIL' "$log"; then
+    grep -aE '^FAIL' "$log" | sed 's/^/  /'
+  else
+    sed 's/^/  /' "$log"
+  fi
+  return 1
+}
+
 started=$SECONDS
 failed=0
 for smoothing in off on; do
@@ -61,17 +89,19 @@ for smoothing in off on; do
   for dpi in 96 120 144 192; do
     wine reg add "$key" /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
     out="$shots/smoothing-$smoothing"
-    if sh "$here/../../tests/support/wine-qtest.sh" "$test_exe" -platform windows -shots "$out" \
-      >"$work/log" 2>&1; then
-      echo "smoothing $smoothing, $dpi dpi: every window reads right"
+    status=0
+    sh "$here/../../tests/support/wine-qtest.sh" "$test_exe" "${options[@]}" -shots "$out" \
+      >"$work/log" 2>&1 || status=$?
+    at="smoothing $smoothing, $dpi dpi"
+    if ! judge "$work/log" "$status" >"$work/verdict"; then
+      echo "$at: FAIL"
+      failed=1
+    elif [ -s "$work/verdict" ]; then
+      echo "$at: every window in place, its texts whole; words run together (Wine's Tahoma):"
     else
-      echo "smoothing $smoothing, $dpi dpi:"
-      grep -aE "^FAIL" "$work/log" | sed 's/^/  /' || cat "$work/log"
-      if [ "${KB_SCALES_STRICT:-0}" = 1 ] || ! grep -aq "^FAIL" "$work/log" ||
-        grep -aE "^FAIL" "$work/log" | grep -qE 'outside its window|" cut in '; then
-        failed=1
-      fi
+      echo "$at: every window reads right"
     fi
+    cat "$work/verdict"
   done
 done
 echo "Scale check under Wine in $((SECONDS - started)) s; pictures in $shots"

@@ -109,18 +109,29 @@ QString problemWith(QAccessibleInterface* node) {
             related = related || other->object() == label;
         if (!related) return id + QStringLiteral(": not labelled by ") + label->objectName();
         expected = label->text();
-#ifdef Q_OS_UNIX
-        // Qt names a combo box by its text here; the label reaches the screen reader
-        // through the relation checked above.
-        if (auto* combo = qobject_cast<QComboBox*>(w)) expected = combo->currentText();
-#endif
     } else if (kOwnNames.contains(w->objectName())) {
         expected = kOwnNames[w->objectName()];
-#ifdef Q_OS_UNIX
-        if (auto* combo = qobject_cast<QComboBox*>(w)) expected = combo->currentText();
-#endif
     } else {
         return id + QStringLiteral(": a control this test does not know, named \"%1\"").arg(name);
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        // Its list, a window of its own once opened, is announced under the same name.
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(combo->view());
+        const QString listName = list ? list->text(QAccessible::Name) : QString();
+        if (listName != expected)
+            return id + QStringLiteral(": its list named \"%1\" instead of \"%2\"")
+                            .arg(listName, expected);
+#ifdef Q_OS_UNIX
+        // Qt names a combo box by its current text here, whatever it was given: a
+        // labelled one reaches the screen reader through the relation checked above,
+        // another by the name it was given, which is what Qt names it by on Windows.
+        if (!kLabels.contains(w->objectName())) {
+            if (w->accessibleName() != expected)
+                return id + QStringLiteral(": given the name \"%1\" instead of \"%2\"")
+                                .arg(w->accessibleName(), expected);
+        }
+        return {};
+#endif
     }
     if (name != expected)
         return id + QStringLiteral(": named \"%1\" instead of \"%2\"").arg(name, expected);

@@ -60,7 +60,9 @@ const Case kCases[] = {
      "97-53-1163123426\tispravan\n97-53-1163123426\tispravan\n97-53-1163123426\tispravan\n"
      "97-53-1163123426\tispravan\n97-16-3220000111111111000\tispravan\n",
      0},
-    {"JmbgAndPibForms", "proveri pib RS100000024 '100 000 024' 100-000-024", "",
+    {"JmbgForms", "proveri jmbg 010199-0710008 '010199 071000 8' '0101  990710008'", "",
+     "0101990710008\tispravan\n0101990710008\tispravan\n0101990710008\tispravan\n", 0},
+    {"PibForms", "proveri pib RS100000024 '100 000 024' 100-000-024", "",
      "100000024\tispravan\n100000024\tispravan\n100000024\tispravan\n", 0},
 
     // Lines from standard input, with each kind of bad line among good ones.

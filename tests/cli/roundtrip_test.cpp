@@ -63,12 +63,14 @@ TEST(RoundTrip, ComposedReferencesCheckAsCorrect) {
         {"izracunaj slobodan --csv", "broj",
          [](std::mt19937& r) { return cifre(r, 1 + r() % 21); }},
     };
+    constexpr std::size_t kRedova = 500;
     for (const Nacin& n : nacini) {
         std::string tabela = std::string(n.zaglavlje) + '\n';
-        for (int i = 0; i < 500; ++i) tabela += n.red(r) + '\n';
+        for (std::size_t i = 0; i < kRedova; ++i) tabela += n.red(r) + '\n';
         const clitest::Result izracunato = run(n.komanda, tabela);
         ASSERT_EQ(izracunato.status, 0) << izracunato.out;
         const std::vector<std::string> pozivi = poslednjaKolona(izracunato.out, ',');
+        ASSERT_EQ(pozivi.size(), kRedova) << n.komanda;  // a reference for every row
         std::string ulaz, ocekivano;
         for (const std::string& p : pozivi) {
             ulaz += p + '\n';
@@ -116,15 +118,18 @@ TEST(RoundTrip, BuiltPayloadsCheckAsValid) {
     std::mt19937 r(1311);
     const char* const nazivi[] = {"SUD U KALNORU", "Прекршајни суд у Калнору", "ЉУБИЦА ЂУРИЋ",
                                   "Džafer Čolić"};
+    constexpr std::size_t kRedova = 300;
     std::string tabela = "racun;primalac;iznos;poziv;racun_platioca;latinica\n";
-    for (int i = 0; i < 300; ++i)
+    for (std::size_t i = 0; i < kRedova; ++i)
         tabela += racun(r) + ';' + nazivi[r() % 4] + ';' + std::to_string(1 + r() % 100000) +
                   ',' + cifre(r, 2) + ';' + poziv(r) + ';' + (r() % 2 ? racun(r) : "") + ';' +
                   (r() % 2 ? "da" : "") + '\n';
     const clitest::Result napravljeno = run("ips --csv", tabela);
     ASSERT_EQ(napravljeno.status, 0) << napravljeno.out;
+    const std::vector<std::string> payloadi = poslednjaKolona(napravljeno.out, ';');
+    ASSERT_EQ(payloadi.size(), kRedova);  // a payload for every slip
     std::string ulaz, ocekivano;
-    for (const std::string& p : poslednjaKolona(napravljeno.out, ';')) {
+    for (const std::string& p : payloadi) {
         ulaz += p + '\n';
         ocekivano += "ispravan\n";
     }

@@ -404,7 +404,9 @@ private slots:
         const int large = b->height();
         b->setFont(platform::windowFont());
         QVERIFY(b->height() < large);
-        QCOMPARE(b->font().family(), platform::windowFont().family());
+        QCOMPARE(b->height(), b->sizeHint().height());
+        b->setFont(platform::fieldFont());  // and back again
+        QCOMPARE(b->height(), large);
         QCOMPARE(form->grad->font().pixelSize(), platform::fieldFont().pixelSize());
     }
 };

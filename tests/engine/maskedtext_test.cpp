@@ -130,7 +130,7 @@ TEST(MaskedText, UndoKeepsTheLastHundredStates) {
         s = *back;
         ++undone;
     }
-    EXPECT_EQ(undone, int(MaskedText::kUndoDepth));
+    EXPECT_EQ(undone, 100);
 }
 
 TEST(MaskedText, LeavingFailsOnlyForAChangedIncompleteText) {

@@ -8,12 +8,14 @@
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+#include <map>
 #include <memory>
 #include <random>
 
 #include "engine/fields.h"
 #include "platform/u16text.h"
 #include "support/guitest.h"
+#include "support/maskregex.h"
 
 namespace {
 
@@ -429,18 +431,30 @@ private slots:
     }
 
     // Random keys, clipboard texts, undo and redo on every mask: the text is always
-    // the beginning of a complete text.
+    // the beginning of a complete text, by the mask read as a regular expression
+    // (support/maskregex.h) rather than by the field's own mask model.
     void randomKeys() {
         std::mt19937 random(20261211);
         const QList<int> keys = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Home, Qt::Key_End,
                                  Qt::Key_Left,      Qt::Key_Right};
         const QString alphabet = QStringLiteral("0123456789-a ");
-        int sequences = 0;
-        for (TcxMaskEdit* f : {w->jmbg, w->pib, w->account, w->reference, w->caseNo}) {
+        const struct {
+            TcxMaskEdit* field;
+            QString mask;
+            int longest;  // the longest complete text
+        } runs[] = {{w->jmbg, kJmbg, 13},
+                    {w->pib, kPib, 9},
+                    {w->account, kAccount, 20},
+                    {w->reference, kReference, 18},
+                    {w->caseNo, kCase, 5}};
+        for (const auto& run : runs) {
+            TcxMaskEdit* f = run.field;
+            const maskregex::MaskRegex reference(run.mask.toStdU16String());
+            // The texts met so far and whether each is complete; many come back.
+            std::map<std::u16string, bool> seen;
             enter(f);
-            const engine::MaskModel& model = f->maskModel();
-            qsizetype longest = 0;
-            for (int s = 0; s < 400; ++s, ++sequences) {
+            int longest = -1;  // of the complete texts reached
+            for (int s = 0; s < 400; ++s) {
                 f->setText(QString());
                 for (int k = 0; k < 30; ++k) {
                     const int what = int(random() % 20);
@@ -463,17 +477,22 @@ private slots:
                     } else {
                         QTest::keyClick(f, Qt::Key_Y, Qt::ControlModifier);
                     }
-                    if (!model.isPrefix(f->text().toStdU16String()))
-                        QFAIL(qPrintable(QStringLiteral("sequence %1 of %2 left %3")
-                                             .arg(s)
-                                             .arg(f->objectName(), f->text())));
-                    longest = qMax(longest, f->text().size());
+                    const std::u16string text = f->text().toStdU16String();
+                    auto known = seen.find(text);
+                    if (known == seen.end()) {
+                        if (!reference.isPrefix(text))
+                            QFAIL(qPrintable(QStringLiteral("sequence %1 of %2 left %3")
+                                                 .arg(s)
+                                                 .arg(f->objectName(), f->text())));
+                        known = seen.emplace(text, reference.isComplete(text)).first;
+                    }
+                    if (known->second) longest = qMax(longest, int(text.size()));
                 }
             }
-            QCOMPARE(std::size_t(longest), model.maxLength());  // the run does reach full texts
+            // The run does reach the longest complete texts.
+            QCOMPARE(longest, run.longest);
             QTest::keyClick(f, Qt::Key_Escape);  // leave untouched for the next field
         }
-        QCOMPARE(sequences, 2000);
     }
 };
 

@@ -6,9 +6,12 @@
 // pixel ratio, every space between two words leaves a gap wider than any gap between
 // the letters ("Kraj rada" must not read "Krajrada"; the rule is wordsRunTogether's).
 //
-//   tst_scales [-shots FOLDER] [QtTest options]
+//   tst_scales [-shots FOLDER] [-joined-reported] [QtTest options]
 // With -shots, each window's picture is saved there as <window>-<percent>.png, each
-// further page of a window with pages as <window>-page<n>-<percent>.png.
+// further page of a window with pages as <window>-page<n>-<percent>.png. With
+// -joined-reported, words run together are reported (a warning each, beginning "words
+// run together") rather than failing the window: under Wine they come from Wine's own
+// Tahoma (scripts/windows/scales-test.sh).
 
 #include <QDir>
 #include <QImage>
@@ -25,6 +28,7 @@
 namespace {
 
 QString shotsFolder;
+bool joinedReported = false;
 
 // Device pixel columns of `image` holding ink: a pixel at least 40 % dark.
 std::vector<bool> inkColumns(const QImage& image) {
@@ -173,9 +177,9 @@ bool picture(TForm* form, int page, qreal ratio) {
     return form->grab().save(file);
 }
 
-// What a clerk would see wrong in the window as it shows now.
-QStringList faultsOf(TForm* form, qreal ratio) {
-    QStringList faults;
+// What a clerk would see wrong in the window as it shows now: controls outside it and
+// texts cut go to `faults`, words run together to `joined`.
+void faultsOf(TForm* form, qreal ratio, QStringList& faults, QStringList& joined) {
     const QRect inside = form->rect();
     for (QWidget* w : form->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(form)) continue;
@@ -188,11 +192,11 @@ QStringList faultsOf(TForm* form, qreal ratio) {
             if (metrics.horizontalAdvance(s.text) > s.room.width() ||
                 metrics.ascent() + metrics.descent() > s.room.height() + 1)
                 faults << QStringLiteral("\"%1\" cut in %2").arg(s.text, w->objectName());
-            const QString joined = wordsRunTogether(s.text, w->font(), ratio);
-            if (!joined.isEmpty()) faults << QStringLiteral("%1 in %2").arg(joined, w->objectName());
+            const QString together = wordsRunTogether(s.text, w->font(), ratio);
+            if (!together.isEmpty())
+                joined << QStringLiteral("%1 in %2").arg(together, w->objectName());
         }
     }
-    return faults;
 }
 
 }  // namespace
@@ -237,13 +241,22 @@ private slots:
         // Each page of a window with pages is pictured and read in turn.
         auto* pages = form->findChild<QTabWidget*>();
         const int count = pages ? pages->count() : 1;
-        QStringList faults;
+        QStringList faults, joined;
         for (int page = 0; page < count; ++page) {
             if (pages) pages->setCurrentIndex(page);
             QVERIFY(picture(form, page, ratio));
-            faults << faultsOf(form, ratio);
+            faultsOf(form, ratio, faults, joined);
         }
         if (pages) pages->setCurrentIndex(0);
+        joined.removeDuplicates();
+        if (joinedReported) {
+            for (const QString& j : joined)
+                qWarning().noquote() << QStringLiteral("words run together at %1 %: %2")
+                                            .arg(qRound(ratio * 100))
+                                            .arg(j);
+        } else {
+            faults << joined;
+        }
         faults.removeDuplicates();
         form->hide();
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("at %1 %: ")
@@ -254,12 +267,14 @@ private slots:
 
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The test's own option, taken out before QtTest reads the rest.
+    // The test's own options, taken out before QtTest reads the rest.
     std::vector<char*> args;
     for (int i = 0; i < argc; ++i) {
         if (QByteArray(argv[i]) == "-shots" && i + 1 < argc) {
             shotsFolder = QString::fromLocal8Bit(argv[++i]);
             QDir().mkpath(shotsFolder);
+        } else if (QByteArray(argv[i]) == "-joined-reported") {
+            joinedReported = true;
         } else {
             args.push_back(argv[i]);
         }

@@ -10,12 +10,22 @@
 #   session.sh PROGRAM bus     a session bus runs (the program should still use it)
 #
 # With a third argument "nalog", PROGRAM is the slip window (kontrolni-broj-nalog),
-# given the presets of a file: a slip is typed, its code copied to the clipboard, a new
-# slip begun, and the program ended by a signal (the window has no command to end).
+# given the presets of a file: a slip is typed, its code copied to the clipboard (read
+# back by CLIPBOARD_READER, the fourth argument, and compared with the slip's payload),
+# a new slip begun, and the program ended by a signal (the window has no command to
+# end). The program must end as the session ends it: by "Kraj rada" with status 0, the
+# slip window by the signal; a crash would skip what it writes at shutdown.
+#
+#   session.sh PROGRAM nobus nalog CLIPBOARD_READER
 set -euo pipefail
 program=$(readlink -f "$1")
 mode=${2:-nobus}
 session=${3:-main}
+clipboard_reader=${4:-}
+if [ "$session" = nalog ] && [ ! -x "$clipboard_reader" ]; then
+  echo "session.sh: the slip's session needs the clipboard reader" >&2
+  exit 2
+fi
 
 work=$(mktemp -d)
 pids=()
@@ -83,7 +93,12 @@ drive_main() {
 }
 
 # The slip: the payer on two lines, the amount and the reference; "Kopiraj kod" (Alt+N,
-# the first entry), "Novi nalog" (its last); then the end.
+# the first entry), "Novi nalog" (its last); then the end. The code on the clipboard
+# carries everything typed, each in its field (the button is disabled while the slip
+# is wrong): it tells that the keys landed where they were meant to and that the copy
+# ran.
+expected_payload=$'K:PR|V:01|C:1|R:840000074332484318|N:BUDŽET REPUBLIKE SRBIJE|I:RSD5000,00|P:PERA PERIC\r\nNEMANJINA 4|SF:253|RO:9792116312314'
+copied=
 drive_nalog() {
   slip=$(window "Nalog za uplatu")
   x windowfocus --sync "$slip"; sleep 0.5
@@ -92,6 +107,10 @@ drive_nalog() {
   x type --delay 30 "5000"; keys Tab Tab
   x type --delay 30 "97-92-116312314"; sleep 0.3
   keys alt+n Return
+  # (The clipboard is the program's own until it ends: read it while it runs.)
+  copied=$(env -i DISPLAY="$display" HOME="$work" PATH=/usr/bin:/bin LANG=C.UTF-8 \
+           timeout 20 "$clipboard_reader" 2>"$work/clipboard.log"; echo .) || true
+  copied=${copied%.}
   keys alt+n Up Return
   kill "$(DISPLAY="$display" xdotool getwindowpid "$slip")"
 }
@@ -101,10 +120,24 @@ for _ in $(seq 100); do kill -0 "$strace_pid" 2>/dev/null || break; sleep 0.1; d
 if kill -0 "$strace_pid" 2>/dev/null; then
   echo "FAIL: the program did not end"; cat "$work/program.log"; exit 1
 fi
+# strace ends as the program did: with its status, or by the signal that ended it.
+ended=0
+wait "$strace_pid" || ended=$?
 
 cat "$work"/trace.* >"$work/trace"
 status=0
 report() { echo "FAIL: $1"; sed 's/^/    /' <<<"$2" | head -20; status=1; }
+
+if [ "$session" = nalog ]; then
+  expected_status=$((128 + 15))  # SIGTERM, as sent
+  [ "$copied" = "$expected_payload" ] ||
+    report "the clipboard does not hold the slip's code" \
+      "$(printf 'expected %q\nfound    %q\n' "$expected_payload" "$copied"; cat "$work/clipboard.log")"
+else
+  expected_status=0
+fi
+[ "$ended" = "$expected_status" ] ||
+  report "the program ended with status $ended, not $expected_status" "$(cat "$work/program.log")"
 
 # Opened for writing, created, removed, renamed, linked; folders made. Writing to the
 # terminal's and the null device is no file of the machine's.

@@ -57,6 +57,9 @@ void saveShot(const char* name) {
                                                          QLatin1String(name) + QStringLiteral(".png"));
 }
 
+// The client area sits just below the menu bar of a window that has one.
+int clientTop(TForm* form) { return form->menu() ? form->menu()->geometry().bottom() + 1 : 0; }
+
 QString styleText(DWORD style) { return QStringLiteral("style 0x%1").arg(style, 8, 16, QLatin1Char('0')); }
 
 }  // namespace
@@ -96,7 +99,9 @@ private slots:
         const DWORD exStyle = exStyleOf(form);
         QVERIFY2(!(exStyle & WS_EX_TOOLWINDOW), qPrintable(styleText(exStyle)));
         QCOMPARE(hitOnLeftBorder(hwndOf(form)), LRESULT(HTBORDER));
-        const int menu = form->menu() ? form->client()->y() : 0;
+        const int menu = clientTop(form);
+        QVERIFY2(!form->menu() || menu > 0, "the menu bar has no height");
+        QCOMPARE(form->client()->pos(), QPoint(0, menu));
         QCOMPARE(clientSize(hwndOf(form)), form->clientSize() + QSize(0, menu));
         QCOMPARE(form->size(), form->clientSize() + QSize(0, menu));
         if (form != Application->MainForm()) form->Close();
@@ -170,7 +175,7 @@ private slots:
                                     .arg(clientSize(hwnd).width()).arg(clientSize(hwnd).height())
                                     .arg(int(form->windowState()))));
         for (int i = 0; i < children.size(); ++i) QCOMPARE(children[i]->geometry(), controls[i]);
-        QCOMPARE(form->client()->pos(), QPoint(0, form->menu() ? form->client()->y() : 0));
+        QCOMPARE(form->client()->pos(), QPoint(0, clientTop(form)));
         QVERIFY(!(styleOf(form) & WS_THICKFRAME));
         saveShot(qPrintable(window + QStringLiteral("-maximised")));
         SendMessageW(hwnd, WM_SYSCOMMAND, SC_RESTORE, 0);
