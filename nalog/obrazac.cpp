@@ -150,10 +150,11 @@ int piksela(const qr::Simbol& kod) {
     return kod.strana == 0 ? 1 : std::max(1, static_cast<int>(std::lround(354.33 / kod.strana)));
 }
 
-QImage slikaKoda(const qr::Simbol& kod) { return qr::slika(kod, piksela(kod), kDpiKoda); }
-
 QByteArray pngKoda(const qr::Simbol& kod) {
     return QByteArray::fromStdString(qr::png(kod, piksela(kod), kDpiKoda));
 }
+
+// The saved PNG read back: the clipboard's picture has no encoder of its own.
+QImage slikaKoda(const qr::Simbol& kod) { return QImage::fromData(pngKoda(kod), "PNG"); }
 
 }  // namespace nalog

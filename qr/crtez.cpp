@@ -1,7 +1,6 @@
 #include "qr/crtez.h"
 
 #include <QPainter>
-#include <cmath>
 
 namespace qr {
 
@@ -26,20 +25,6 @@ void crtaj(QPainter& p, const QRectF& mesto, const Simbol& s) {
                 Qt::black);
         }
     p.restore();
-}
-
-QImage slika(const Simbol& s, int piksela, int dpi) {
-    const int strana = s.strana * piksela;
-    QImage out(strana, strana, QImage::Format_RGB32);
-    out.fill(Qt::white);
-    {
-        QPainter p(&out);
-        crtaj(p, QRectF(0, 0, strana, strana), s);
-    }
-    const int poMetru = static_cast<int>(std::lround(dpi / 0.0254));
-    out.setDotsPerMeterX(poMetru);
-    out.setDotsPerMeterY(poMetru);
-    return out;
 }
 
 }  // namespace qr

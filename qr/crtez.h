@@ -1,8 +1,7 @@
 #pragma once
-// The symbol drawn with a painter: on the screen, on the printed or PDF page, and into
-// a picture for the clipboard. The Qt side of qr/; the command links only the rest.
+// The symbol drawn with a painter: on the screen and on the printed or PDF page. The
+// Qt side of qr/; the command links only the rest.
 
-#include <QImage>
 #include <QRectF>
 
 #include "qr/simbol.h"
@@ -15,9 +14,5 @@ namespace qr {
 // black in it, without anti-aliasing: in whole device pixels when its side is a whole
 // number of pixels a module, at the page's own size otherwise.
 void crtaj(QPainter& p, const QRectF& mesto, const Simbol& s);
-
-// The symbol as a picture, `piksela` pixels a module, `dpi` noted in it: the same
-// pixels as png() of qr/slike.h.
-QImage slika(const Simbol& s, int piksela, int dpi);
 
 }  // namespace qr
