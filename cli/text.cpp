@@ -51,13 +51,6 @@ std::string naUtf8(const wchar_t* w) {
     return out;
 }
 
-std::wstring naUtf16(const std::string& s) {
-    const int n = MultiByteToWideChar(CP_UTF8, 0, s.c_str(), -1, nullptr, 0);
-    std::wstring out(n > 0 ? n - 1 : 0, L'\0');
-    if (n > 1) MultiByteToWideChar(CP_UTF8, 0, s.c_str(), -1, out.data(), n);
-    return out;
-}
-
 }  // namespace
 
 std::vector<std::string> argumentiUtf8() {
@@ -68,10 +61,6 @@ std::vector<std::string> argumentiUtf8() {
     for (int i = 0; i < n; ++i) out.push_back(naUtf8(w[i]));
     LocalFree(w);
     return out;
-}
-
-std::FILE* otvori(const std::string& put, const char* nacin) {
-    return _wfopen(naUtf16(put).c_str(), naUtf16(nacin).c_str());
 }
 #endif
 

@@ -23,12 +23,6 @@ std::string toAscii(const std::u16string& text);
 #ifdef _WIN32
 // The command line's arguments, the program's name first, in UTF-8.
 std::vector<std::string> argumentiUtf8();
-// A file opened by its UTF-8 name (fopen takes the ANSI code page on Windows).
-std::FILE* otvori(const std::string& put, const char* nacin);
-#else
-inline std::FILE* otvori(const std::string& put, const char* nacin) {
-    return std::fopen(put.c_str(), nacin);
-}
 #endif
 
 }  // namespace cli
