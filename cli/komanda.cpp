@@ -2,7 +2,9 @@
 
 #include <CLI/CLI.hpp>
 
-#include <cstdio>
+#include <string>
+
+#include "cli/konzola.h"
 
 namespace cli {
 
@@ -12,8 +14,7 @@ const char* const kIzlazniStatus =
     "pogrešan, 2 za pogrešnu upotrebu komande.";
 
 int pogresnaUpotreba(const std::string& poruka, std::string_view pomoc) {
-    std::fprintf(stderr, "greška: %s\nZa pomoć: %.*s\n", poruka.c_str(),
-                 static_cast<int>(pomoc.size()), pomoc.data());
+    konzola::greska(poruka + "\nZa pomoć: " + std::string(pomoc));
     return kUpotreba;
 }
 

@@ -14,6 +14,7 @@
 #include "cli/ips.h"
 #include "cli/izracunaj.h"
 #include "cli/komanda.h"
+#include "cli/konzola.h"
 #include "cli/proveri.h"
 #include "cli/text.h"
 
@@ -23,6 +24,13 @@ const char* const kOpis =
     "kontrolni-broj-cli - provera kontrolnih brojeva i sastavljanje poziva na broj (model 97),\n"
     "po istim pravilima kao prozori programa Kontrolni Broj.\n";
 
+// Examples as they paste into the shell the command is run from: on Windows cmd's
+// quotes and "^" at the end of a continued line, elsewhere a POSIX shell's.
+#ifdef _WIN32
+const std::string kNavodnik = "\"", kNastavak = " ^\n";
+#else
+const std::string kNavodnik = "'", kNastavak = " \\\n";
+#endif
 const std::string kPrimeri =
     "\n"
     "Primeri:\n"
@@ -32,11 +40,12 @@ const std::string kPrimeri =
     "\n"
     "  kontrolni-broj-cli izracunaj sud --sudija 3 --predmet 123 --godina 14\n"
     "\n"
-    "  kontrolni-broj-cli izracunaj odeljenje --csv < predmeti.csv\n"
+    "  kontrolni-broj-cli izracunaj odeljenje --csv < predmeti.csv > pozivi.csv\n"
     "\n"
-    "  kontrolni-broj-cli ips --racun 840-743324843-18 --primalac 'BUDŽET REPUBLIKE SRBIJE'\n"
-    "      --iznos 5000 --svrha 'UPLATA PO PREKRŠAJNOM NALOGU' --poziv 97-92-116312314\n"
-    "      --png nalog.png\n";
+    "  kontrolni-broj-cli ips --racun 840-743324843-18" +
+    kNastavak + "      --primalac " + kNavodnik + "BUDŽET REPUBLIKE SRBIJE" + kNavodnik +
+    " --iznos 5000" + kNastavak + "      --svrha " + kNavodnik + "UPLATA PO PREKRŠAJNOM NALOGU" +
+    kNavodnik + " --poziv 97-92-116312314" + kNastavak + "      --png nalog.png\n";
 
 // CLI11 in Serbian: its labels, and our own group names and help flag.
 void naSrpskom(CLI::App& app) {
@@ -78,11 +87,11 @@ int run(int argc, char** argv) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
-        std::fputs(app.help().c_str(), stdout);
+        cli::konzola::pisi(stdout, app.help());
         return 0;
 
     } catch (const CLI::CallForVersion& e) {
-        std::printf("%s\n", e.what());
+        cli::konzola::pisi(stdout, std::string(e.what()) + "\n");
         return 0;
     } catch (const CLI::ParseError& e) {
         return parseError(e);
@@ -113,7 +122,7 @@ int main(int argc, char** argv) {
 #endif
         return run(argc, argv);
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "greška: %s\n", e.what());
+        cli::konzola::greska(e.what());
         return cli::kUpotreba;
     }
 }

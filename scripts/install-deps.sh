@@ -19,7 +19,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev
   libgtest-dev libbenchmark-dev
-  libcli11-dev help2man
+  libcli11-dev
   libqrencode-dev libpng-dev zbar-tools poppler-utils libfontconfig-dev
   fonts-wine
   xvfb xauth x11-utils imagemagick openbox

@@ -10,3 +10,11 @@ if(UNIX)
   target_compile_definitions(cli_roundtrip_test PRIVATE KB_CLI="$<TARGET_FILE:kontrolni-broj-cli>")
   add_dependencies(cli_roundtrip_test kontrolni-broj-cli)
 endif()
+
+# The help's examples and the manual page (made with the command, POSIX shell).
+if(UNIX AND TARGET kontrolni-broj-cli-man)
+  kb_add_gtest(cli_help_test cli/help_test.cpp)
+  target_compile_definitions(cli_help_test PRIVATE KB_CLI="$<TARGET_FILE:kontrolni-broj-cli>"
+                                                   KB_CLI_MAN="${PROJECT_BINARY_DIR}/cli/kontrolni-broj-cli.1")
+  add_dependencies(cli_help_test kontrolni-broj-cli kontrolni-broj-cli-man)
+endif()
