@@ -18,3 +18,9 @@ if(UNIX AND TARGET kontrolni-broj-cli-man)
                                                    KB_CLI_MAN="${PROJECT_BINARY_DIR}/cli/kontrolni-broj-cli.1")
   add_dependencies(cli_help_test kontrolni-broj-cli kontrolni-broj-cli-man)
 endif()
+
+# The command's text in a Windows console (run under Wine by the Windows build).
+if(WIN32)
+  kb_add_gtest(cli_konzola_test cli/konzola_test.cpp)
+  target_link_libraries(cli_konzola_test PRIVATE kb_cli)
+endif()
