@@ -67,12 +67,6 @@ std::string opisGreske(const engine::ips::Greska& g, const char* prefiks) {
     return g.polje + ": " + g.razlog;
 }
 
-void uLatinicu(engine::ips::Nalog& n) {
-    for (std::string& red : n.primalac) red = engine::ips::latinica(red);
-    for (std::string& red : n.platilac) red = engine::ips::latinica(red);
-    n.svrha = engine::ips::latinica(n.svrha);
-}
-
 int proveriIps(const std::vector<std::string>& payloads) {
     Output out;
     bool sviIspravni = true;
@@ -96,7 +90,7 @@ int pokreniIps(const IpsOpcije& o) {
     if (o.csv) return ipsTabela(o.folder, o.slike.piksela, o.latinica);
     if (!o.latinica) return ipsJedan(o.nalog, o.slike);
     engine::ips::Nalog nalog = o.nalog;
-    uLatinicu(nalog);
+    engine::ips::uLatinicu(nalog);
     return ipsJedan(nalog, o.slike);
 }
 

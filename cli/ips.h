@@ -43,9 +43,6 @@ int pokreniIps(const IpsOpcije& opcije);
 // are valid, else 1.
 int proveriIps(const std::vector<std::string>& payloads);
 
-// The slip's text fields (payee, payer, purpose) with their Cyrillic in Serbian Latin.
-void uLatinicu(engine::ips::Nalog& nalog);
-
 // What is wrong, for a message: "R: " and the reason, or with `prefiks` the option or
 // column the field comes from after it ("--racun: ", "racun: ").
 std::string opisGreske(const engine::ips::Greska& g, const char* prefiks);

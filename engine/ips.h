@@ -123,6 +123,9 @@ std::optional<Greska> proveri(std::string_view oznaka, const Nalog& nalog);
 // Ђ Đ, Ж Ž, Љ Lj, Њ Nj, Ћ Ć, Ч Č, Џ Dž, Ш Š; Љ, Њ and Џ before another capital as LJ,
 // NJ and DŽ (a word in capitals). Everything else is kept as it is.
 std::string latinica(std::string_view tekst);
+// The slip's text fields (payee, payer, purpose) with `latinica` applied, as a code is
+// written when bank apps' acceptance of Cyrillic cannot be counted on.
+void uLatinicu(Nalog& nalog);
 
 // Reads a payload; empty when it is valid, with its fields in `nalog` (lines split on
 // CR LF or LF, the amount without "RSD"), else the first field that is wrong and why.

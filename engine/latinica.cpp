@@ -74,4 +74,10 @@ std::string latinica(std::string_view tekst) {
     return out;
 }
 
+void uLatinicu(Nalog& n) {
+    for (std::string& red : n.primalac) red = latinica(red);
+    for (std::string& red : n.platilac) red = latinica(red);
+    n.svrha = latinica(n.svrha);
+}
+
 }  // namespace engine::ips

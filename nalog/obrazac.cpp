@@ -52,7 +52,12 @@ qreal sirina(const QFont& f, const QStringList& redovi) {
 // until every line fits its width and the lines its height.
 void polje(QPainter& p, const Mere& m, QRectF mesto, const QString& naslov,
            const QStringList& redovi, Qt::Alignment poravnanje = Qt::AlignLeft) {
-    p.setFont(slova(m, kCaptionMm));
+    // A caption wider than its box (Cyrillic's are wider) is set smaller, never cut.
+    QFont natpis = slova(m, kCaptionMm);
+    for (qreal visina = kCaptionMm; visina > 0.8 && sirina(natpis, {naslov}) > m.mm(mesto.width());
+         visina *= 0.95)
+        natpis = slova(m, visina);
+    p.setFont(natpis);
     p.drawText(m.r(mesto.x(), mesto.y() - kCaptionMm - 0.8, mesto.width(), kCaptionMm + 0.6),
                Qt::AlignLeft | Qt::AlignBottom, naslov);
     const QRectF okvir = m.r(mesto.x(), mesto.y(), mesto.width(), mesto.height());
@@ -72,11 +77,58 @@ void polje(QPainter& p, const Mere& m, QRectF mesto, const QString& naslov,
     p.drawText(unutra, poravnanje | Qt::AlignVCenter, redovi.join(QLatin1Char('\n')));
 }
 
+// The printed form's captions, in each script.
+struct Natpisi {
+    const char* naslov;
+    const char* uplatilac;
+    const char* svrha;
+    const char* primalac;
+    const char* pecat;
+    const char* prijem;
+    const char* sifra;
+    const char* valuta;
+    const char* iznos;
+    const char* racun;
+    const char* model;
+    const char* poziv;
+    const char* kod;
+};
+
+constexpr Natpisi kLatinica{"NALOG ZA UPLATU",
+                            "uplatilac",
+                            "svrha uplate",
+                            "primalac",
+                            "pečat i potpis uplatioca",
+                            "mesto i datum prijema",
+                            "šifra plaćanja",
+                            "valuta",
+                            "iznos",
+                            "račun primaoca",
+                            "model",
+                            "poziv na broj (odobrenje)",
+                            "NBS IPS QR: platite skeniranjem u aplikaciji banke"};
+constexpr Natpisi kCirilica{"НАЛОГ ЗА УПЛАТУ",
+                            "уплатилац",
+                            "сврха уплате",
+                            "прималац",
+                            "печат и потпис уплатиоца",
+                            "место и датум пријема",
+                            "шифра плаћања",
+                            "валута",
+                            "износ",
+                            "рачун примаоца",
+                            "модел",
+                            "позив на број (одобрење)",
+                            "НБС ИПС QR: платите скенирањем у апликацији банке"};
+
+QString t(const char* utf8) { return QString::fromUtf8(utf8); }
+
 }  // namespace
 
 void crtajObrazac(QPainter& p, QPointF pocetak, qreal dpi, const Obrazac& o,
                   const qr::Simbol& kod) {
     const Mere m(pocetak, dpi);
+    const Natpisi& n = o.pismo == Pismo::Cirilica ? kCirilica : kLatinica;
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QPen(Qt::black, m.mm(0.2)));
@@ -84,38 +136,33 @@ void crtajObrazac(QPainter& p, QPointF pocetak, qreal dpi, const Obrazac& o,
     p.drawRect(m.r(0, 0, kVelicinaMm.width(), kVelicinaMm.height()));
 
     p.setFont(slova(m, 4.0, true));
-    p.drawText(m.r(106, 3, 98, 6), Qt::AlignRight | Qt::AlignVCenter,
-               QStringLiteral("NALOG ZA UPLATU"));
+    p.drawText(m.r(106, 3, 98, 6), Qt::AlignRight | Qt::AlignVCenter, t(n.naslov));
 
     // The left half: who pays, what for, to whom.
-    polje(p, m, {6, 13, 92, 17}, QStringLiteral("uplatilac"), o.uplatilac);
-    polje(p, m, {6, 36, 92, 11}, QStringLiteral("svrha uplate"),
+    polje(p, m, {6, 13, 92, 17}, t(n.uplatilac), o.uplatilac);
+    polje(p, m, {6, 36, 92, 11}, t(n.svrha),
           o.svrha.isEmpty() ? QStringList() : QStringList{o.svrha});
-    polje(p, m, {6, 53, 92, 17}, QStringLiteral("primalac"), o.primalac);
+    polje(p, m, {6, 53, 92, 17}, t(n.primalac), o.primalac);
     p.drawLine(QPointF(m.r(6, 88, 0, 0).topLeft()), QPointF(m.r(60, 88, 0, 0).topLeft()));
     p.drawLine(QPointF(m.r(66, 88, 0, 0).topLeft()), QPointF(m.r(98, 88, 0, 0).topLeft()));
     p.setFont(slova(m, kCaptionMm));
-    p.drawText(m.r(6, 89, 54, 4), Qt::AlignLeft | Qt::AlignTop,
-               QStringLiteral("pečat i potpis uplatioca"));
-    p.drawText(m.r(66, 89, 32, 4), Qt::AlignLeft | Qt::AlignTop,
-               QStringLiteral("mesto i datum prijema"));
+    p.drawText(m.r(6, 89, 54, 4), Qt::AlignLeft | Qt::AlignTop, t(n.pecat));
+    p.drawText(m.r(66, 89, 32, 4), Qt::AlignLeft | Qt::AlignTop, t(n.prijem));
 
     p.drawLine(QPointF(m.r(103, 4, 0, 0).topLeft()), QPointF(m.r(103, 95, 0, 0).topLeft()));
 
     // The right half: the amount, the payee's account, the reference, and the code.
-    polje(p, m, {106, 13, 17, 8}, QStringLiteral("šifra plaćanja"), {o.sifra}, Qt::AlignHCenter);
-    polje(p, m, {125, 13, 12, 8}, QStringLiteral("valuta"), {o.valuta}, Qt::AlignHCenter);
-    polje(p, m, {139, 13, 26, 8}, QStringLiteral("iznos"), {o.iznos}, Qt::AlignRight);
-    polje(p, m, {106, 29, 59, 8}, QStringLiteral("račun primaoca"), {o.racun}, Qt::AlignHCenter);
-    polje(p, m, {106, 45, 10, 8}, QStringLiteral("model"), {o.model}, Qt::AlignHCenter);
-    polje(p, m, {118, 45, 47, 8}, QStringLiteral("poziv na broj (odobrenje)"), {o.poziv},
-          Qt::AlignHCenter);
+    polje(p, m, {106, 13, 17, 8}, t(n.sifra), {o.sifra}, Qt::AlignHCenter);
+    polje(p, m, {125, 13, 12, 8}, t(n.valuta), {o.valuta}, Qt::AlignHCenter);
+    polje(p, m, {139, 13, 26, 8}, t(n.iznos), {o.iznos}, Qt::AlignRight);
+    polje(p, m, {106, 29, 59, 8}, t(n.racun), {o.racun}, Qt::AlignHCenter);
+    polje(p, m, {106, 45, 10, 8}, t(n.model), {o.model}, Qt::AlignHCenter);
+    polje(p, m, {118, 45, 47, 8}, t(n.poziv), {o.poziv}, Qt::AlignHCenter);
 
     qr::crtaj(p, m.r(kVelicinaMm.width() - 3 - kCodeMm, 12, kCodeMm, kCodeMm), kod);
     p.setFont(slova(m, kCaptionMm));
     p.drawText(m.r(kVelicinaMm.width() - 3 - kCodeMm, 12 + kCodeMm + 0.5, kCodeMm, 8),
-               Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-               QStringLiteral("NBS IPS QR: platite skeniranjem u aplikaciji banke"));
+               Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, t(n.kod));
     p.restore();
 }
 

@@ -20,8 +20,13 @@ struct Delovi;
 
 namespace nalog {
 
-// The slip's texts, each in its box.
+// The script of the printed slip's captions ("NALOG ZA UPLATU" or "НАЛОГ ЗА УПЛАТУ");
+// the typed texts stay as typed.
+enum class Pismo { Latinica, Cirilica };
+
+// The slip's texts, each in its box, and the script of its captions.
 struct Obrazac {
+    Pismo pismo = Pismo::Latinica;
     QStringList uplatilac;
     QString svrha;
     QStringList primalac;

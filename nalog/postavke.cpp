@@ -14,64 +14,92 @@ namespace {
 
 std::string utf8(const QString& s) { return s.toUtf8().toStdString(); }
 
-// Keeps each preset that passes its field's rule, names each that does not.
-void proveri(Postavke& p, const QString& izvor) {
-    const auto proveriPolje = [&](const char* oznaka, bool postavljeno,
-                                  const std::function<void(engine::ips::Nalog&)>& stavi,
-                                  const std::function<void()>& odbaci) {
-        if (!postavljeno) return;
-        engine::ips::Nalog n;
-        stavi(n);
-        const auto greska = engine::ips::proveri(oznaka, n);
-        if (!greska) return;
-        const std::string_view naziv = engine::ips::polje(oznaka)->naziv;
-        p.odbijeno << QStringLiteral("Podešeno polje „%1“ (%2) nije upotrebljeno: %3.")
-                          .arg(QString::fromUtf8(naziv.data(), naziv.size()), izvor,
-                               QString::fromStdString(greska->razlog));
-        odbaci();
-    };
-    proveriPolje(
-        "R", !p.racun.isEmpty(), [&](auto& n) { n.racun = utf8(p.racun); },
-        [&] { p.racun.clear(); });
-    proveriPolje(
-        "N", !p.primalac.isEmpty(),
-        [&](auto& n) {
-            for (const QString& red : p.primalac) n.primalac.push_back(utf8(red));
-        },
-        [&] { p.primalac.clear(); });
-    proveriPolje(
-        "SF", !p.sifra.isEmpty(), [&](auto& n) { n.sifra = utf8(p.sifra); },
-        [&] { p.sifra.clear(); });
-    proveriPolje(
-        "S", !p.svrha.isEmpty(), [&](auto& n) { n.svrha = utf8(p.svrha); },
-        [&] { p.svrha.clear(); });
+// Why a value set is not used, naming it and where it came from.
+QString odbijen(const QString& sta, const QString& izvor, const QString& razlog) {
+    return QStringLiteral("Podešeno %1 (%2) nije upotrebljeno: %3.").arg(sta, izvor, razlog);
 }
 
-// Stores one value under its key; false for a key that is not one of the four.
-bool postavi(Postavke& p, const QString& kljuc, const QString& vrednost) {
+// A field of the slip set by a preset: kept when it passes the field's rule.
+bool poljeProlazi(Postavke& p, const char* oznaka, const Podeseno& v,
+                  const std::function<void(engine::ips::Nalog&)>& stavi) {
+    engine::ips::Nalog n;
+    stavi(n);
+    const auto greska = engine::ips::proveri(oznaka, n);
+    if (!greska) return true;
+    const std::string_view naziv = engine::ips::polje(oznaka)->naziv;
+    p.odbijeno << odbijen(
+        QStringLiteral("polje „%1“").arg(QString::fromUtf8(naziv.data(), naziv.size())), v.izvor,
+        QString::fromStdString(greska->razlog));
+    return false;
+}
+
+// One of two words, whatever their case: true for `da`, false for `ne`, else refused.
+bool izbor(Postavke& p, const char* kljuc, const Podeseno& v, const QString& da, const QString& ne,
+           bool& out) {
+    // "ćirilica" as the word is written, "cirilica" as a key is.
+    const QString t = v.vrednost.toLower().replace(QChar(u'ć'), QLatin1Char('c'));
+    if (t == da || t == ne) {
+        out = t == da;
+        return true;
+    }
+    p.odbijeno << odbijen(QStringLiteral("„%1“").arg(QLatin1String(kljuc)), v.izvor,
+                          QStringLiteral("mora biti %1 ili %2").arg(da, ne));
+    return false;
+}
+
+void postavi(Postavke& p, const QString& kljuc, const Podeseno& v) {
     if (kljuc == QLatin1String("primalac")) {
-        p.primalac.clear();
-        if (!vrednost.isEmpty())
-            for (const QString& red : vrednost.split(QLatin1Char('|'))) p.primalac << red.trimmed();
-    } else if (kljuc == QLatin1String("racun"))
-        p.racun = vrednost;
-    else if (kljuc == QLatin1String("sifra"))
-        p.sifra = vrednost;
-    else if (kljuc == QLatin1String("svrha"))
-        p.svrha = vrednost;
-    else
-        return false;
-    return true;
+        QStringList redovi;
+        for (const QString& red : v.vrednost.split(QLatin1Char('|'))) redovi << red.trimmed();
+        if (poljeProlazi(p, "N", v, [&](auto& n) {
+                for (const QString& red : redovi) n.primalac.push_back(utf8(red));
+            }))
+            p.primalac = redovi;
+    } else if (kljuc == QLatin1String("racun")) {
+        if (poljeProlazi(p, "R", v, [&](auto& n) { n.racun = utf8(v.vrednost); }))
+            p.racun = v.vrednost;
+    } else if (kljuc == QLatin1String("sifra")) {
+        if (poljeProlazi(p, "SF", v, [&](auto& n) { n.sifra = utf8(v.vrednost); }))
+            p.sifra = v.vrednost;
+    } else if (kljuc == QLatin1String("svrha")) {
+        if (poljeProlazi(p, "S", v, [&](auto& n) { n.svrha = utf8(v.vrednost); }))
+            p.svrha = v.vrednost;
+    } else if (kljuc == QLatin1String("pismo")) {
+        bool cirilica = false;
+        if (izbor(p, "pismo", v, QStringLiteral("cirilica"), QStringLiteral("latinica"), cirilica))
+            p.pismo = cirilica ? Pismo::Cirilica : Pismo::Latinica;
+    } else if (kljuc == QLatin1String("latinica_u_kodu")) {
+        // Group Policy writes a switched policy as the numbers 1 and 0.
+        Podeseno d = v;
+        if (d.vrednost == QLatin1String("1")) d.vrednost = QStringLiteral("da");
+        if (d.vrednost == QLatin1String("0")) d.vrednost = QStringLiteral("ne");
+        izbor(p, "latinica_u_kodu", d, QStringLiteral("da"), QStringLiteral("ne"), p.latinicaUKodu);
+    }
 }
 
-void citajFajl(Postavke& p, const QString& put) {
+bool jeKljuc(const QString& kljuc) {
+    for (const Kljuc& k : kKljucevi)
+        if (kljuc == QLatin1String(k.fajl)) return true;
+    return false;
+}
+
+QString spisakKljuceva() {
+    QStringList imena;
+    for (const Kljuc& k : kKljucevi) imena << QLatin1String(k.fajl);
+    const QString poslednji = imena.takeLast();
+    return imena.join(QStringLiteral(", ")) + QStringLiteral(" ili ") + poslednji;
+}
+
+// The values of a file; a line that sets nothing is named in `odbijeno`.
+std::map<QString, Podeseno> citajFajl(const QString& put, QStringList& odbijeno) {
+    std::map<QString, Podeseno> vrednosti;
     QFile fajl(put);
-    if (!fajl.exists()) return;
+    if (!fajl.exists()) return vrednosti;
     const QString ime = QFileInfo(put).fileName();
     if (!fajl.open(QIODevice::ReadOnly)) {
-        p.odbijeno << QStringLiteral("Podešavanja iz %1 nisu pročitana: %2.")
-                          .arg(QDir::toNativeSeparators(put), fajl.errorString());
-        return;
+        odbijeno << QStringLiteral("Podešavanja iz %1 nisu pročitana: %2.")
+                        .arg(QDir::toNativeSeparators(put), fajl.errorString());
+        return vrednosti;
     }
     const QStringList redovi = QString::fromUtf8(fajl.readAll()).split(QLatin1Char('\n'));
     for (qsizetype i = 0; i < redovi.size(); ++i) {
@@ -79,22 +107,54 @@ void citajFajl(Postavke& p, const QString& put) {
         if (red.isEmpty() || red.startsWith(QLatin1Char('#'))) continue;
         const qsizetype jednako = red.indexOf(QLatin1Char('='));
         const QString kljuc = red.left(jednako).trimmed();
-        if (jednako < 0 || !postavi(p, kljuc, red.mid(jednako + 1).trimmed()))
-            p.odbijeno << QStringLiteral(
-                              "%1, red %2: „%3“ nije podešavanje naloga "
-                              "(primalac, racun, sifra ili svrha).")
-                              .arg(ime)
-                              .arg(i + 1)
-                              .arg(jednako < 0 ? red : kljuc);
+        if (jednako < 0 || !jeKljuc(kljuc)) {
+            odbijeno << QStringLiteral("%1, red %2: „%3“ nije podešavanje naloga (%4).")
+                            .arg(ime)
+                            .arg(i + 1)
+                            .arg(jednako < 0 ? red : kljuc, spisakKljuceva());
+            continue;
+        }
+        vrednosti[kljuc] = {red.mid(jednako + 1).trimmed(), ime};
     }
+    return vrednosti;
 }
+
+#ifdef Q_OS_WIN
+// Each value from Group Policy's key where it is set there, else from the installer's,
+// which writes every value, empty for one not given.
+std::map<QString, Podeseno> citajRegistar() {
+    const QSettings smernice(QString::fromLatin1(kKljucSmernica), QSettings::NativeFormat);
+    const QSettings instalacija(QString::fromLatin1(kKljucInstalacije), QSettings::NativeFormat);
+    std::map<QString, Podeseno> vrednosti;
+    for (const Kljuc& k : kKljucevi) {
+        const QString ime = QString::fromLatin1(k.registar);
+        if (smernice.contains(ime))
+            vrednosti[QLatin1String(k.fajl)] = {smernice.value(ime).toString().trimmed(),
+                                                QStringLiteral("smernica grupe")};
+        else if (const QString v = instalacija.value(ime).toString().trimmed(); !v.isEmpty())
+            vrednosti[QLatin1String(k.fajl)] = {v, QStringLiteral("instalacija")};
+    }
+    return vrednosti;
+}
+#endif
 
 }  // namespace
 
-Postavke postavkeIzFajla(const QString& put) {
+Postavke postavkeIz(const std::map<QString, Podeseno>& vrednosti) {
     Postavke p;
-    citajFajl(p, put);
-    proveri(p, QFileInfo(put).fileName());
+    // In the order of the keys, so that the window names refused values in that order.
+    for (const Kljuc& k : kKljucevi)
+        if (const auto v = vrednosti.find(QLatin1String(k.fajl));
+            v != vrednosti.end() && !v->second.vrednost.isEmpty())
+            postavi(p, v->first, v->second);
+    return p;
+}
+
+Postavke postavkeIzFajla(const QString& put) {
+    QStringList odbijeno;
+    const std::map<QString, Podeseno> vrednosti = citajFajl(put, odbijeno);
+    Postavke p = postavkeIz(vrednosti);
+    p.odbijeno = odbijeno + p.odbijeno;
     return p;
 }
 
@@ -102,16 +162,7 @@ Postavke procitajPostavke() {
     const QString put = qEnvironmentVariable("KB_NALOG_CONF");
     if (!put.isEmpty()) return postavkeIzFajla(put);
 #ifdef Q_OS_WIN
-    Postavke p;
-    const QSettings registar(QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\KontrolniBroj"),
-                             QSettings::NativeFormat);
-    for (const char* kljuc : {"primalac", "racun", "sifra", "svrha"}) {
-        QString ime = QString::fromLatin1(kljuc);
-        ime[0] = ime[0].toUpper();
-        postavi(p, QString::fromLatin1(kljuc), registar.value(ime).toString().trimmed());
-    }
-    proveri(p, QStringLiteral("registar"));
-    return p;
+    return postavkeIz(citajRegistar());
 #else
     return postavkeIzFajla(QStringLiteral("/etc/kontrolni-broj/nalog.conf"));
 #endif

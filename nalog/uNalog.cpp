@@ -205,6 +205,8 @@ void TfrmNalog::connectHandlers() {
 // The presets fill their fields; those refused are named under the buttons, and the
 // window grows to show every line of that.
 void TfrmNalog::applyPresets(const nalog::Postavke& p) {
+    pismo_ = p.pismo;
+    latinicaUKodu_ = p.latinicaUKodu;
     edPrimalac->setLines(p.primalac);
     if (p.primalac.isEmpty()) edPrimalac->clear();
     edRacun->setText(p.racun);
@@ -222,7 +224,13 @@ void TfrmNalog::applyPresets(const nalog::Postavke& p) {
 }
 
 nalog::Obrazac TfrmNalog::obrazac() const {
-    return payload_.empty() ? nalog::Obrazac() : nalog::zaStampu(delovi_);
+    if (payload_.empty()) return {};
+    nalog::Obrazac o = nalog::zaStampu(delovi_);
+    o.pismo = pismo_;
+    o.uplatilac = edUplatilac->lines();
+    o.primalac = edPrimalac->lines();
+    o.svrha = edSvrha->text();
+    return o;
 }
 
 engine::ips::Nalog TfrmNalog::typed() const {
@@ -241,7 +249,15 @@ void TfrmNalog::refresh() {
     const engine::ips::Nalog n = typed();
     std::string payload;
     engine::ips::Delovi delovi;
-    const auto greska = engine::ips::sastavi(n, payload, delovi);
+    auto greska = engine::ips::sastavi(n, payload, delovi);
+    if (!greska && latinicaUKodu_) {
+        // Checked as typed first, so that a message points into the typed text; in
+        // Latin a name may still grow past its length (Љ is Lj).
+        engine::ips::Nalog latinicom = n;
+        engine::ips::uLatinicu(latinicom);
+        payload.clear();
+        greska = engine::ips::sastavi(latinicom, payload, delovi);
+    }
     const QString message = greska ? whatIsWrong(*greska, n) : QString();
     if (greska) {
         payload_.clear();

@@ -67,8 +67,9 @@ public:
 
     // The slip's payload (UTF-8) while every field holds; empty otherwise.
     const std::string& payload() const { return payload_; }
-    // The slip as it is printed, from the parts the payload was written from; empty
-    // while the payload is.
+    // The slip as it is printed, from the parts the payload was written from, with the
+    // payee, payer and purpose as typed (the code may carry them in Latin) and the
+    // captions in the preset script; empty while the payload is.
     nalog::Obrazac obrazac() const;
 
     void bKopirajClick(QObject* Sender);
@@ -91,6 +92,10 @@ private:
 
     std::string payload_;
     engine::ips::Delovi delovi_;
+    // The presets' script of the printed captions, and whether the code's text fields
+    // are in Serbian Latin.
+    nalog::Pismo pismo_ = nalog::Pismo::Latinica;
+    bool latinicaUKodu_ = true;
     qr::Simbol kod_;
 };
 

@@ -323,6 +323,56 @@ private slots:
         QCOMPARE(decodePdf(pdf), payload);
     }
 
+    // The court's script on the paper: captions in Cyrillic by the preset, the typed
+    // texts as typed; the code's texts in Latin unless the preset says otherwise.
+    void slipInTheCourtsScript_data() {
+        QTest::addColumn<QByteArray>("presets");
+        QTest::addColumn<QByteArray>("payer");  // in the code
+        QTest::newRow("Latin in the code") << QByteArray("pismo=cirilica\n")
+                                           << QByteArray("P:JOVAN JOVANOVIĆ|");
+        QTest::newRow("Cyrillic in the code")
+            << QByteArray("pismo=Ćirilica\nlatinica_u_kodu=ne\n") << QByteArray("P:ЈОВАН ЈОВАНОВИЋ|");
+    }
+    void slipInTheCourtsScript() {
+        QFETCH(QByteArray, presets);
+        QFETCH(QByteArray, payer);
+        start(writeConf(QStringLiteral("pismo.conf"), kPresets + presets));
+        QVERIFY(f()->lblPostavke->isHidden());
+        typeInto(f()->edUplatilac, QStringLiteral("ЈОВАН ЈОВАНОВИЋ"));
+        typeInto(f()->edIznos, QStringLiteral("5000"));
+        QVERIFY2(QByteArray::fromStdString(f()->payload()).contains(payer), f()->payload().c_str());
+        nalog::DialogAnswers answers;
+        const QString pdf = dir.filePath(QStringLiteral("cirilica.pdf"));
+        answers.saveFileName = [&](const QString&, const QString&) { return pdf; };
+        guitest::click(f()->bPdf);
+        QVERIFY(rec->boxes.isEmpty());
+        if (!haveTool("pdftotext")) QSKIP("poppler-utils missing");
+        const QString text = QString::fromUtf8(
+            run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}));
+        for (const char* shown :
+             {"НАЛОГ ЗА УПЛАТУ", "уплатилац", "сврха уплате", "прималац", "шифра плаћања",
+              "валута", "износ", "рачун примаоца", "модел", "позив на број (одобрење)",
+              "ЈОВАН ЈОВАНОВИЋ", "BUDŽET REPUBLIKE SRBIJE", "5000,00"})
+            QVERIFY2(text.contains(QString::fromUtf8(shown)), shown);
+        QVERIFY(!text.contains(QStringLiteral("uplatilac")));
+        if (!haveTool("zbarimg") || !haveTool("pdftoppm")) QSKIP("zbarimg or poppler-utils missing");
+        QCOMPARE(decodePdf(pdf), QByteArray::fromStdString(f()->payload()));
+    }
+
+    // A script or a code's script set to what is none is refused, with its source.
+    void brokenScriptPresets() {
+        start(writeConf(QStringLiteral("pismo.conf"),
+                        QByteArray(kPresets) + "pismo=glagoljica\nlatinica_u_kodu=mozda\n"));
+        const QString text = f()->lblPostavke->text();
+        QVERIFY2(text.contains(QStringLiteral("Podešeno „pismo“ (pismo.conf) nije upotrebljeno: "
+                                              "mora biti cirilica ili latinica.")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Podešeno „latinica_u_kodu“ (pismo.conf) nije "
+                                              "upotrebljeno: mora biti da ili ne.")),
+                 qPrintable(text));
+        QCOMPARE(f()->obrazac().pismo, nalog::Pismo::Latinica);
+    }
+
     // The code saved by the window and the same slip's code written by the command
     // (at the window's pixels a module) are one picture: the same pixels, the same
     // payload read back; the window's notes 300 dpi.
@@ -354,7 +404,7 @@ private slots:
                      QStringLiteral("--iznos"), f()->edIznos->text(), QStringLiteral("--svrha"),
                      f()->edSvrha->text(), QStringLiteral("--poziv"), f()->edPoziv->text(),
                      QStringLiteral("--png"), png, QStringLiteral("--piksela"),
-                     QString::number(pixels)});
+                     QString::number(pixels), QStringLiteral("--latinica")});
             p.waitForFinished(30000);
             const QByteArray out = p.readAllStandardOutput();
             return std::make_pair(out.chopped(out.endsWith('\n') ? 1 : 0), QImage(png));
