@@ -19,6 +19,11 @@ install(FILES $<TARGET_FILE:Qt6::QICOPlugin> DESTINATION imageformats)
 install(FILES $<TARGET_FILE:Qt6::QJpegPlugin> DESTINATION imageformats)
 install(FILES $<TARGET_FILE:Qt6::QGifPlugin> DESTINATION imageformats)
 
+# The Group Policy templates of the slip window's presets, in the layout of a policy
+# store (PolicyDefinitions\*.admx, PolicyDefinitions\<language>\*.adml): the IT
+# service copies the folder to the domain's central store.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/windows/policy/ DESTINATION PolicyDefinitions)
+
 # The C++ run-time of the compiler, which the program and Qt are linked against, and
 # the stack protector's (cmake/windows-hardening.cmake).
 set(kb_mingw_dlls)

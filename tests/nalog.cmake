@@ -10,3 +10,8 @@ if(UNIX)
   target_compile_definitions(tst_nalog PRIVATE KB_CLI="$<TARGET_FILE:kontrolni-broj-cli>")
   add_dependencies(tst_nalog kontrolni-broj-cli)
 endif()
+
+# The Group Policy templates of the slip window's presets; on Windows the policy key.
+kb_add_qtest(tst_smernice nalog/tst_smernice.cpp)
+target_link_libraries(tst_smernice PRIVATE kb_nalog)
+target_compile_definitions(tst_smernice PRIVATE KB_POLICY_DIR="${PROJECT_SOURCE_DIR}/resources/windows/policy")

@@ -35,6 +35,7 @@ FILES = [
     ("kontrolni-broj-cli.exe", "kontrolni-broj"),
     ("KontrolniBrojNalog.exe", "kontrolni-broj"),
     ("THIRD-PARTY.txt", "kontrolni-broj"),
+    ("PolicyDefinitions/*", "kontrolni-broj"),
     # A licence text is its component's.
     *((f"licenses/{key}/*", key) for key in ("kontrolni-broj", "qt6-base", "qrencode", "libpng1.6",
                                               "libz-mingw-w64", "gcc-mingw-w64", "mingw-w64")),
