@@ -126,5 +126,5 @@ private slots:
 #endif
 };
 
-QTEST_GUILESS_MAIN(TestSmernice)
+QTEST_MAIN(TestSmernice)
 #include "tst_smernice.moc"
