@@ -5,10 +5,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QTest>
 #include <string>
 
 #include "engine/ips.h"
+#include "nalog/listovi.h"
 #include "nalog/uNalog.h"
 #include "platform/vcl.h"
 #include "qr/simbol.h"
@@ -65,6 +67,29 @@ void keystrokeThroughWindow(benchmark::State& state) {
     }
 }
 BENCHMARK(keystrokeThroughWindow)->Unit(benchmark::kMicrosecond);
+
+// The PDF of a table of 1,000 slips, three to an A4 sheet, from the slips' payloads
+// on: each slip composed, its code encoded and drawn. Its size is the counter
+// "bytes"; the goal is under 10 s on one core.
+void pdfOf1000Slips(benchmark::State& state) {
+    engine::ips::Nalog n = fine();
+    std::vector<nalog::NalogZaStampu> slips(1000);
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < slips.size(); ++i) {
+            n.iznos = std::to_string(1000 + i);
+            std::string payload;
+            engine::ips::Delovi parts;
+            if (engine::ips::sastavi(n, payload, parts)) state.SkipWithError("slip refused");
+            slips[i] = {nalog::zaStampu(parts), qr::simbol(payload)};
+        }
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!nalog::pisiPdf(buffer, slips)) state.SkipWithError("no PDF");
+        state.counters["bytes"] = static_cast<double>(bytes.size());
+    }
+}
+BENCHMARK(pdfOf1000Slips)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

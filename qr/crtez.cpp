@@ -1,5 +1,6 @@
 #include "qr/crtez.h"
 
+#include <QList>
 #include <QPainter>
 
 namespace qr {
@@ -11,7 +12,9 @@ void crtaj(QPainter& p, const QRectF& mesto, const Simbol& s) {
     p.fillRect(mesto, Qt::white);
     const qreal modul = mesto.width() / s.strana;
     // A row's run of dark modules as one rectangle: fewer of them on the page, and no
-    // seam between neighbours where a viewer rounds their edges apart.
+    // seam between neighbours where a viewer rounds their edges apart. All of them in
+    // one call, which a PDF writes as one filled path rather than a fill each.
+    QList<QRectF> runs;
     for (int y = 0; y < s.strana; ++y)
         for (int x = 0; x < s.strana;) {
             if (!s.tamno(x, y)) {
@@ -20,10 +23,12 @@ void crtaj(QPainter& p, const QRectF& mesto, const Simbol& s) {
             }
             const int od = x;
             while (x < s.strana && s.tamno(x, y)) ++x;
-            p.fillRect(
-                QRectF(mesto.x() + od * modul, mesto.y() + y * modul, (x - od) * modul, modul),
-                Qt::black);
+            runs.append(
+                QRectF(mesto.x() + od * modul, mesto.y() + y * modul, (x - od) * modul, modul));
         }
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    p.drawRects(runs);
     p.restore();
 }
 
