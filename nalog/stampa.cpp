@@ -32,7 +32,10 @@ IshodStampe stampajNalog(const ZahtevZaStampu& z) {
         printable.left() + slipWidth <= printer.paperRect(QPrinter::DevicePixel).width()
             ? printable.topLeft()
             : QPointF(0, 0);
-    z.crtaj(painter, origin, printer.resolution());
+    for (int list = 0; list < z.brojStrana; ++list) {
+        if (list > 0 && !printer.newPage()) return IshodStampe::Neuspelo;
+        z.crtaj(painter, origin, printer.resolution(), list);
+    }
     if (!painter.end() || printer.printerState() == QPrinter::Error) return IshodStampe::Neuspelo;
     return IshodStampe::Odstampano;
 }

@@ -19,12 +19,14 @@ namespace nalog {
 
 struct ZahtevZaStampu {
     QWidget* vlasnik = nullptr;  // the print dialog's owner
-    QPageSize strana;            // the slip's sheet, the slip's own size
+    QPageSize strana;            // the sheet: the slip's own size, or A4 for many slips
+    int brojStrana = 1;          // sheets to print
     QString naziv;               // the print job's name
     // A test's answer in place of the print dialog; empty: the dialog is shown.
     std::function<bool(QPrinter&)> odgovor;
-    // Draws the slip, its top left corner at `pocetak`, on a device of `dpi` pixels an inch.
-    std::function<void(QPainter&, QPointF pocetak, qreal dpi)> crtaj;
+    // Draws sheet `list` (from 0), its top left corner at `pocetak`, on a device of `dpi`
+    // pixels an inch.
+    std::function<void(QPainter&, QPointF pocetak, qreal dpi, int list)> crtaj;
 };
 
 enum class IshodStampe {

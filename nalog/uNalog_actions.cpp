@@ -98,7 +98,7 @@ void TfrmNalog::bStampajClick(QObject*) {
     zahtev.strana = slipPage();
     zahtev.naziv = QStringLiteral("Nalog za uplatu");
     zahtev.odgovor = nalog::printAnswer();
-    zahtev.crtaj = [&](QPainter& painter, QPointF origin, qreal dpi) {
+    zahtev.crtaj = [&](QPainter& painter, QPointF origin, qreal dpi, int) {
         nalog::crtajObrazac(painter, origin, dpi, slip, kod_);
     };
     QString why;
