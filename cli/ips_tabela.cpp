@@ -8,6 +8,7 @@
 #include "cli/fajl.h"
 #include "cli/ips.h"
 #include "cli/tabela.h"
+#include "engine/csv.h"
 #include "qr/simbol.h"
 #include "qr/slike.h"
 
@@ -26,10 +27,12 @@ const char* const kKolone[] = {"racun",          "primalac", "iznos", "poziv",  
                                "racun_platioca", "sifra",    "svrha", "latinica"};
 constexpr std::size_t kObaveznih = 4;
 
-// Whether a row's text fields go into Serbian Latin: its cell "latinica", or
-// `podrazumevano` when that is empty.
-bool latinicom(const std::string& celija, bool podrazumevano) {
+// Whether a row's text fields go into Serbian Latin: its cell "latinica" (da or ne,
+// whatever the case), or `podrazumevano` when that is empty.
+bool latinicom(std::string celija, bool podrazumevano) {
     if (celija.empty()) return podrazumevano;
+    for (char& c : celija)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c | 0x20);
     if (celija == "da" || celija == "1") return true;
     if (celija == "ne" || celija == "0") return false;
     throw Greska("latinica: mora biti da ili ne (ili prazno)");
@@ -37,10 +40,10 @@ bool latinicom(const std::string& celija, bool podrazumevano) {
 
 // The slip of one data row; throws for a row that is not one.
 void nalogIzReda(const std::vector<std::string>& c, bool latinica, engine::ips::Nalog& n) {
-    // A cell is one line of the payee or the payer; an empty one is none.
+    // The lines of a cell are the lines of the payee or the payer; an empty cell is none.
     const auto redovi = [&](Celija k, std::vector<std::string>& r) {
         r.clear();
-        if (!c[k].empty()) r.push_back(c[k]);
+        if (!c[k].empty()) engine::csv::redovi(c[k], r);
     };
     n.racun = c[Racun];
     redovi(Primalac, n.primalac);
@@ -84,23 +87,25 @@ bool Nalozi::red(std::size_t broj, const std::vector<std::string>& celije,
 
 }  // namespace
 
-int ipsTabela(const std::string& folder, int piksela, bool latinica) {
-    if (!folder.empty()) {
+int ipsTabela(const IpsOpcije& o) {
+    const std::filesystem::path folder(
+        std::u8string(reinterpret_cast<const char8_t*>(o.folder.data()), o.folder.size()));
+    if (!o.folder.empty()) {
         std::error_code ec;
-        std::filesystem::create_directories(
-            std::u8string(reinterpret_cast<const char8_t*>(folder.data()), folder.size()), ec);
+        std::filesystem::create_directories(folder, ec);
         if (ec) {
-            std::fprintf(stderr, "greška: folder %s se ne može napraviti: %s\n", folder.c_str(),
+            std::fprintf(stderr, "greška: folder %s se ne može napraviti: %s\n", o.folder.c_str(),
                          ec.message().c_str());
             return 2;
         }
     }
-    Nalozi nalozi(folder, piksela, latinica);
+    Nalozi nalozi(o.folder, o.slike.piksela, o.latinica);
     Tabela t;
     for (std::size_t k = 0; k < std::size(kKolone); ++k)
-        t.kolone.push_back({kKolone[k], k == Racun ? "račun" : "", k < kObaveznih});
+        t.kolone.push_back({kKolone[k], k < kObaveznih});
     t.dodate = {"ips"};
-    if (!folder.empty()) t.dodate.push_back("slika");
+    kodiranjeTabele(o.kodiranje, t.kodiranje);
+    if (!o.folder.empty()) t.dodate.push_back("slika");
     t.red = [&nalozi](std::size_t broj, const std::vector<std::string>& celije,
                       std::vector<std::string>& dodato) {
         return nalozi.red(broj, celije, dodato);

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "engine/kodiranje.h"
+
 namespace cli {
 
 const char* const kIzlazniStatus =
@@ -15,6 +17,22 @@ int pogresnaUpotreba(const std::string& poruka, std::string_view pomoc) {
     std::fprintf(stderr, "greška: %s\nZa pomoć: %.*s\n", poruka.c_str(),
                  static_cast<int>(pomoc.size()), pomoc.data());
     return kUpotreba;
+}
+
+CLI::Option* opcijaKodiranja(CLI::App& komanda, std::string& ime) {
+    return komanda
+        .add_option("--kodiranje", ime,
+                    "uz --csv: kodiranje tabele, utf-8, windows-1250 ili windows-1251 "
+                    "(podrazumevano se prepoznaje)")
+        ->type_name("K");
+}
+
+std::string greskaKodiranja(const std::string& ime, bool csv) {
+    if (ime.empty()) return {};
+    if (!csv) return "--kodiranje ide samo uz --csv";
+    if (!engine::kodiranje::izImena(ime))
+        return "--kodiranje: mora biti utf-8, windows-1250 ili windows-1251";
+    return {};
 }
 
 void podnozje(CLI::App& komanda, const std::string& tekst) {
