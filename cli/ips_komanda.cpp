@@ -64,7 +64,9 @@ const std::string kIpsTekst =
     "primalac i platilac (prelomi reda u polju pod navodnicima) su redovi naziva. Uz\n"
     "--slike FOLDER upisuje i PNG sliku svakog ispravnog naloga (FOLDER/ips-N.png, N\n"
     "je redni broj naloga u tabeli) i navodi je u dodatoj koloni slika; neispravan\n"
-    "nalog nema sliku.\n" +
+    "nalog nema sliku. Pre upisa iz foldera uklanja ranije slike tog oblika\n"
+    "(ips-broj.png, ništa drugo), pa nijedna slika ranije tabele ne ostaje da se\n"
+    "zameni za red ove.\n" +
     std::string(kTabelaTekst) +
     "\n"
     "Komanda proveri ips proverava sadržaj QR koda (navedene argumente, ili bez njih\n"

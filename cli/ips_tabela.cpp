@@ -85,6 +85,40 @@ bool Nalozi::red(std::size_t broj, const std::vector<std::string>& celije,
     return problem.empty();
 }
 
+// A path for a message, in UTF-8.
+std::string put(const std::filesystem::path& p) {
+    const std::u8string u = p.u8string();
+    return std::string(u.begin(), u.end());
+}
+
+// Whether `ime` is a picture's name as a table's rows are given theirs: "ips-", digits,
+// ".png", and nothing else.
+bool slikaReda(std::u8string_view ime) {
+    constexpr std::u8string_view pre = u8"ips-", posle = u8".png";
+    if (ime.size() <= pre.size() + posle.size() || !ime.starts_with(pre) || !ime.ends_with(posle))
+        return false;
+    for (const char8_t c : ime.substr(pre.size(), ime.size() - pre.size() - posle.size()))
+        if (c < u8'0' || c > u8'9') return false;
+    return true;
+}
+
+// Removes the pictures of an earlier table from `folder`, so that none is taken for a
+// row of this one (a row refused, or past the end of a shorter table); why one could
+// not be removed, or empty.
+std::string ukloniRanijeSlike(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::vector<std::filesystem::path> ranije;
+    for (std::filesystem::directory_iterator i(folder, ec), kraj; !ec && i != kraj; i.increment(ec))
+        if (slikaReda(i->path().filename().u8string()) &&
+            i->symlink_status(ec).type() != std::filesystem::file_type::directory)
+            ranije.push_back(i->path());
+    if (ec) return "folder " + put(folder) + " se ne može pročitati: " + ec.message();
+    for (const std::filesystem::path& p : ranije)
+        if (!std::filesystem::remove(p, ec) && ec)
+            return "ranija slika " + put(p) + " se ne može ukloniti: " + ec.message();
+    return {};
+}
+
 }  // namespace
 
 int ipsTabela(const IpsOpcije& o) {
@@ -105,7 +139,10 @@ int ipsTabela(const IpsOpcije& o) {
         t.kolone.push_back({kKolone[k], k < kObaveznih});
     t.dodate = {"ips"};
     kodiranjeTabele(o.kodiranje, t.kodiranje);
-    if (!o.folder.empty()) t.dodate.push_back("slika");
+    if (!o.folder.empty()) {
+        t.dodate.push_back("slika");
+        t.pripremi = [&folder] { return ukloniRanijeSlike(folder); };
+    }
     t.red = [&nalozi](std::size_t broj, const std::vector<std::string>& celije,
                       std::vector<std::string>& dodato) {
         return nalozi.red(broj, celije, dodato);
