@@ -3,6 +3,11 @@
 #include <cstdio>
 #include <exception>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 #include "cli/io.h"
 #include "engine/csv.h"
 
@@ -12,7 +17,7 @@ namespace {
 
 // What a row or a header refused for its encoding adds: how to give the right one.
 constexpr const char* kNavediteKodiranje =
-    "; navedite kodiranje tabele: --kodiranje utf-8, windows-1250 ili windows-1251";
+    " (navedite kodiranje tabele: --kodiranje utf-8, windows-1250 ili windows-1251)";
 
 std::string poruka(const engine::tabela::Greska& g) {
     return g.tekst + (g.kodiranje ? kNavediteKodiranje : "");
@@ -53,6 +58,11 @@ int obradiTabelu(const Tabela& t) {
             return 2;
         }
     }
+#ifdef _WIN32
+    // The records' bytes as they are: a Windows text stream would turn the CR LF that
+    // ends a record, or stands in a cell, into CR CR LF.
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
     const char sep = citac.separator();
     const std::string_view kraj = citac.krajReda();
     std::string& o = out.text();

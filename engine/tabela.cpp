@@ -127,7 +127,7 @@ bool Citac::odluci(std::string_view sirov, Greska& greska) {
         kodiranje_ = Kodiranje::Windows1251;
         break;
     default:
-        greska = {"kodiranje reda nije prepoznato (windows-1250 ili windows-1251)", true};
+        greska = {"kodiranje reda nije prepoznato", true};
         return false;
     }
     odluceno_ = true;

@@ -92,7 +92,7 @@ const Slucaj kSlucajevi[] = {
     {"Windows1251", "racun,primalac\n1,\xD1\xF3\xE4\n", "sep , lf racun,primalac\n1|1|Суд| <- 1,Суд\n"},
     // A row that does not tell, with nothing after it that does: its error.
     {"NotTold", "racun;primalac\n1;\xE8\n",
-     "sep ; lf racun;primalac\n1!kodiranje reda nije prepoznato (windows-1250 ili windows-1251)* <- 1;\uFFFD\n"},
+     "sep ; lf racun;primalac\n1!kodiranje reda nije prepoznato* <- 1;\uFFFD\n"},
     // A row not in the encoding told from the rows before it.
     {"Utf8ThenNot", "racun;primalac\n1;Petrović Đorđe Niš\n2;\xE8" "a\n",
      "sep ; lf racun;primalac\n1|1|Petrović Đorđe Niš| <- 1;Petrović Đorđe Niš\n"
@@ -125,7 +125,7 @@ TEST(TableReader, ToldFromTheBytesAtHand) {
     EXPECT_EQ(procitaj(ulaz, kKolone, std::nullopt, ulaz.size()),
               "sep ; lf racun;primalac\n1|1|č| <- 1;č\n2|2|Petrović| <- 2;Petrović\n");
     EXPECT_EQ(procitaj(ulaz, kKolone, std::nullopt, 1),
-              "sep ; lf racun;primalac\n1!kodiranje reda nije prepoznato (windows-1250 ili windows-1251)* <- 1;\uFFFD\n"
+              "sep ; lf racun;primalac\n1!kodiranje reda nije prepoznato* <- 1;\uFFFD\n"
               "2|2|Petrović| <- 2;Petrović\n");
 }
 
