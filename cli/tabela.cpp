@@ -67,8 +67,7 @@ int obradiTabelu(const Tabela& t) {
     const std::string_view kraj = citac.krajReda();
     std::string& o = out.text();
     o.append("\xEF\xBB\xBF").append(citac.tekstZaglavlja());
-    for (const std::string_view ime : t.dodate)
-        o.append(1, sep).append(engine::csv::polje(ime, sep));
+    for (const std::string_view ime : t.dodate) engine::csv::polje(o.append(1, sep), ime, sep);
     o.append(kraj);
 
     bool sviIspravni = true;
@@ -89,7 +88,7 @@ int obradiTabelu(const Tabela& t) {
             }
         }
         o.append(red.tekst);
-        for (const std::string& d : dodato) o.append(1, sep).append(engine::csv::polje(d, sep));
+        for (const std::string& d : dodato) engine::csv::polje(o.append(1, sep), d, sep);
         o.append(kraj);
         out.spill();
     }

@@ -117,16 +117,18 @@ void redovi(std::string_view celija, std::vector<std::string>& redovi) {
     }
 }
 
-std::string polje(std::string_view tekst, char sep) {
+void polje(std::string& out, std::string_view tekst, char sep) {
     const char posebni[] = {sep, '"', '\r', '\n'};
-    if (tekst.find_first_of(std::string_view(posebni, 4)) == std::string_view::npos)
-        return std::string(tekst);
-    std::string out = "\"";
+    if (tekst.find_first_of(std::string_view(posebni, 4)) == std::string_view::npos) {
+        out.append(tekst);
+        return;
+    }
+    out += '"';
     for (const char c : tekst) {
         if (c == '"') out += '"';
         out += c;
     }
-    return out + '"';
+    out += '"';
 }
 
 std::string separatori(std::string_view zaglavlje) {

@@ -20,6 +20,12 @@ public:
     // `separatori`: the bytes that end a cell (one, or the candidates of a header).
     explicit Skener(std::string_view separatori);
 
+    // Begins a record.
+    void pocni() {
+        stanje_ = PocetakCelije;
+        lomova_ = 0;
+        prviLom_ = std::string_view::npos;
+    }
     // Scans `t` from `od` (where the last call stopped; `t` begins with the record):
     // the position of the line feed that ends the record, or npos when `t` ends first.
     std::size_t kraj(std::string_view t, std::size_t od);
@@ -47,8 +53,9 @@ std::string_view obrezi(std::string_view celija);
 // The lines of a cell (split at CR LF or LF), each trimmed.
 void redovi(std::string_view celija, std::vector<std::string>& redovi);
 
-// A cell to write, quoted where it holds the separator, a quote or a line break.
-std::string polje(std::string_view tekst, char sep);
+// Appends a cell to `out` as written, quoted where it holds the separator, a quote or
+// a line break.
+void polje(std::string& out, std::string_view tekst, char sep);
 
 // The separators a header's text has outside quotes (",", ";" or a tab), the most
 // frequent first; among as frequent, a tab, then ";", then "," (a column's name more

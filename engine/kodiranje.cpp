@@ -106,12 +106,12 @@ std::size_t izStrane(std::string_view t, const std::array<Utf8Znak, 128>& tabela
                      std::string& out) {
     std::size_t prvi = std::string_view::npos;
     out.reserve(out.size() + t.size() * 2);
+    std::size_t od = 0;  // the start of the run of ASCII bytes copied as they are
     for (std::size_t at = 0; at < t.size(); ++at) {
         const auto b = static_cast<unsigned char>(t[at]);
-        if (b < 0x80) {
-            out += static_cast<char>(b);
-            continue;
-        }
+        if (b < 0x80) continue;
+        out.append(t.data() + od, at - od);
+        od = at + 1;
         const Utf8Znak& z = tabela[b - 0x80];
         if (z.n > 0) {
             out.append(z.b, z.n);
@@ -120,6 +120,7 @@ std::size_t izStrane(std::string_view t, const std::array<Utf8Znak, 128>& tabela
         out.append(kZamena);
         if (prvi == std::string_view::npos) prvi = at;
     }
+    out.append(t.data() + od, t.size() - od);
     return prvi;
 }
 

@@ -85,7 +85,8 @@ bool Citac::dopuni() {
 // The next record's bytes, without its line ending; `otvoren` for one whose quote is
 // left open. The view lasts until the next call.
 bool Citac::zapis(std::string_view& sirov, bool& otvoren) {
-    csv::Skener s(separatori_);
+    csv::Skener& s = skener_;
+    s.pocni();
     std::size_t od = 0, duzina = 0, dalje = 0;
     for (;;) {
         const std::size_t lf = s.kraj({buffer_.data() + pocetak_, kraj_ - pocetak_}, od);
@@ -144,15 +145,16 @@ void Citac::uUtf8(std::string_view sirov, std::string& tekst, Greska& greska) {
         kodiranje::uUtf8(sirov, Kodiranje::Utf8, tekst);
         return;
     }
-    const std::string u = std::string(" u kodiranju ") + std::string(kodiranje::ime(kodiranje_));
-    const std::string prepoznatom = dato_ ? "" : " prepoznatom u tabeli";
+    const auto nije = [&](const std::string& bajt) {
+        greska = {"red nije u kodiranju " + std::string(kodiranje::ime(kodiranje_)) +
+                      (dato_ ? "" : " prepoznatom u tabeli") + bajt,
+                  true};
+    };
     const std::size_t los = kodiranje::uUtf8(sirov, kodiranje_, tekst);
     if (los != std::string_view::npos) {
-        const std::string bajt =
-            kodiranje_ == Kodiranje::Utf8
-                ? ""
-                : " (bajt " + hex(static_cast<unsigned char>(sirov[los])) + ")";
-        greska = {"red nije" + u + prepoznatom + bajt, true};
+        nije(kodiranje_ == Kodiranje::Utf8
+                 ? ""
+                 : " (bajt " + hex(static_cast<unsigned char>(sirov[los])) + ")");
         return;
     }
     // Told from earlier rows, a code page may not be this row's: UTF-8, or the other
@@ -161,7 +163,7 @@ void Citac::uUtf8(std::string_view sirov, std::string& tekst, Greska& greska) {
     const Procena p = kodiranje::proceni(sirov);
     const Procena ova =
         kodiranje_ == Kodiranje::Windows1250 ? Procena::Windows1250 : Procena::Windows1251;
-    if (p != ova && p != Procena::Neodredjeno) greska = {"red nije" + u + prepoznatom, true};
+    if (p != ova && p != Procena::Neodredjeno) nije("");
 }
 
 Greska Citac::zaglavlje(const std::vector<Kolona>& kolone) {
@@ -194,7 +196,7 @@ Greska Citac::zaglavlje(const std::vector<Kolona>& kolone) {
         const std::string fali = nadji(kolone, polja_, mesta_);
         if (fali.empty()) {
             sep_ = s;
-            separatori_ = std::string(1, s);
+            skener_ = csv::Skener(std::string_view(&s, 1));
             kolona_ = polja_.size();
             return {};
         }
@@ -212,7 +214,8 @@ bool Citac::procitaj(Red& r, bool& prazan) {
     if (!zapis(sirov, otvoren)) return false;
     r.greska = {};
     uUtf8(sirov, r.tekst, r.greska);
-    r.celije.assign(mesta_.size(), std::string());
+    r.celije.resize(mesta_.size());
+    for (std::string& c : r.celije) c.clear();
     if (otvoren) {
         // Closed in the text written back, so that a spreadsheet reads the rows after
         // it as rows.
@@ -241,7 +244,8 @@ bool Citac::sledeci(Red& r) {
         // Empty records known to stand before a row are rows with an error.
         if (!prazni_.empty() && posle_) {
             r.tekst = prazni_.front().first;
-            r.celije.assign(mesta_.size(), std::string());
+            r.celije.resize(mesta_.size());
+            for (std::string& c : r.celije) c.clear();
             r.greska = {std::string(kPrazan)};
             if (--prazni_.front().second == 0) prazni_.pop_front();
             r.broj = ++broj_;

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/csv.h"
 #include "engine/kodiranje.h"
 
 namespace engine::tabela {
@@ -87,7 +88,7 @@ private:
     bool cr_ = false;  // the last record ended in CR LF
 
     std::string zaglavlje_;
-    std::string separatori_ = ",;\t";  // where a cell ends: any of these in the header
+    csv::Skener skener_{",;\t"};  // a cell ends at any of these in the header
     char sep_ = ';';
     std::string krajReda_ = "\n";
     std::size_t kolona_ = 0;

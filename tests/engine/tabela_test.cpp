@@ -144,9 +144,14 @@ TEST(Cells, LinesQuotedAndNames) {
     std::vector<std::string> redovi;
     engine::csv::redovi("JP EPS \r\n BALKANSKA 13\nBEOGRAD", redovi);
     EXPECT_EQ(redovi, (std::vector<std::string>{"JP EPS", "BALKANSKA 13", "BEOGRAD"}));
-    EXPECT_EQ(engine::csv::polje("a;b", ';'), "\"a;b\"");
-    EXPECT_EQ(engine::csv::polje("a,\"b\"", ';'), "\"a,\"\"b\"\"\"");
-    EXPECT_EQ(engine::csv::polje("a,b", ';'), "a,b");
+    const auto polje = [](std::string_view t) {
+        std::string out = "x;";
+        engine::csv::polje(out, t, ';');
+        return out;
+    };
+    EXPECT_EQ(polje("a;b"), "x;\"a;b\"");
+    EXPECT_EQ(polje("a,\"b\"\r\n"), "x;\"a,\"\"b\"\"\r\n\"");
+    EXPECT_EQ(polje("a,b"), "x;a,b");
     EXPECT_EQ(engine::csv::kljuc(" OPŠTINA "), "opstina");
     EXPECT_EQ(engine::csv::kljuc("Račun-platioca"), "racun_platioca");
     EXPECT_EQ(engine::csv::kljuc("Đak"), "djak");
