@@ -77,6 +77,13 @@ Result run(const std::string& args, const std::string& fajl) {
 }
 
 const std::string kBom = "\xEF\xBB\xBF";
+// proveri's answers are text lines, ended as a text stream of the system ends them; a
+// table is written as bytes, its records ended as the input's.
+#ifdef _WIN32
+const std::string kRed = "\r\n";
+#else
+const std::string kRed = "\n";
+#endif
 const std::string kKodiranje = " (navedite kodiranje tabele: --kodiranje utf-8, windows-1250 ili windows-1251)";
 
 // n characters a converter could not read (U+FFFD).
@@ -115,8 +122,8 @@ const std::string kOdeljenje =
 
 const Case kCases[] = {
     // Standard input with a byte order mark, as Notepad saves it.
-    {"JmbgWithBom", "proveri jmbg", "jmbg-bom.txt", "0101990710008\tispravan\n1234567890123\tneispravan\n", 1},
-    {"PayloadWithBom", "proveri ips", "ips-bom.txt", "ispravan\n", 0},
+    {"JmbgWithBom", "proveri jmbg", "jmbg-bom.txt", "0101990710008\tispravan" + kRed + "1234567890123\tneispravan" + kRed, 1},
+    {"PayloadWithBom", "proveri ips", "ips-bom.txt", "ispravan" + kRed, 0},
     // Excel's "CSV" on a Serbian Latin Windows: Windows-1250, semicolons, CR LF, the
     // header in capitals and with diacritics; told from the bytes, or given.
     {"Windows1250", "izracunaj odeljenje --csv", "odeljenje-1250.csv", kOdeljenje, 1},
