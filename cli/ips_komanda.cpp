@@ -66,8 +66,7 @@ const std::string kIpsTekst =
     "je redni broj naloga u tabeli) i navodi je u dodatoj koloni slika; neispravan\n"
     "nalog nema sliku. Pre upisa iz foldera uklanja ranije slike tog oblika\n"
     "(ips-broj.png, ništa drugo), pa nijedna slika ranije tabele ne ostaje da se\n"
-    "zameni za red ove.\n" +
-    std::string(kTabelaTekst) +
+    "zameni za red ove.\n"
     "\n"
     "Komanda proveri ips proverava sadržaj QR koda (navedene argumente, ili bez njih\n"
     "po jedan u redu sa standardnog ulaza) i za svaki ispisuje red \"ispravan\" ili\n"
@@ -118,7 +117,7 @@ IpsKomanda::IpsKomanda(CLI::App& app, CLI::App& proveri) {
     ips_->add_option("--slike", opcije_.folder, "uz --csv: folder za PNG slike naloga")
         ->type_name("FOLDER");
     opcijaKodiranja(*ips_, opcije_.kodiranje);
-    ips_->footer(kIpsTekst);
+    ips_->footer(kIpsTekst + kTabelaTekst);
     ips_->get_help_ptr()->group("Opcije");
 
     proveri_ = proveri.add_subcommand("ips", "sadržaj NBS IPS QR koda");

@@ -34,8 +34,7 @@ const std::string kIzracunajTekst =
     ". Uz --csv, umesto\n"
     "opcija, čita tabelu sa standardnog ulaza (zaglavlje sa nazivima kolona sudija,\n"
     "predmet, godina; opstina, predmet, godina; ili broj) i ispisuje je sa dodatom\n"
-    "kolonom poziv_na_broj.\n" +
-    kTabelaTekst;
+    "kolonom poziv_na_broj.\n";
 
 IzracunajKomanda::IzracunajKomanda(CLI::App& app) {
     izracunaj_ = app.add_subcommand("izracunaj", "sastavlja poziv na broj po modelu 97");
@@ -83,7 +82,7 @@ IzracunajKomanda::IzracunajKomanda(CLI::App& app) {
                 z.app->add_option("--" + ime, z.opcije.vrednosti[i], opis)->type_name("N"));
         }
     }
-    podnozje(*izracunaj_, kIzracunajTekst + kIzlazniStatus);
+    podnozje(*izracunaj_, kIzracunajTekst + kTabelaTekst + kIzlazniStatus);
 }
 
 std::optional<int> IzracunajKomanda::pokreni() const {

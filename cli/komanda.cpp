@@ -22,8 +22,7 @@ int pogresnaUpotreba(const std::string& poruka, std::string_view pomoc) {
 CLI::Option* opcijaKodiranja(CLI::App& komanda, std::string& ime) {
     return komanda
         .add_option("--kodiranje", ime,
-                    "uz --csv: kodiranje tabele, utf-8, windows-1250 ili windows-1251 "
-                    "(podrazumevano se prepoznaje)")
+                    "uz --csv: kodiranje tabele (utf-8, windows-1250, windows-1251)")
         ->type_name("K");
 }
 

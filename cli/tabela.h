@@ -44,7 +44,7 @@ struct Tabela {
 // cannot be read or the output written.
 int obradiTabelu(const Tabela& tabela);
 
-// What the help says about the tables of both commands.
+// What the help of both commands says about their tables.
 extern const char* const kTabelaTekst;
 
 // The encoding --kodiranje names ("utf-8", "windows-1250", "windows-1251", whatever
