@@ -44,52 +44,55 @@ bool kodiranjeTabele(const std::string& ime,
     return kodiranje.has_value();
 }
 
+namespace {
+
+// The added fields of a row: its own error, or the command's work on its cells. False
+// when the row has an error.
+bool dodaj(const Tabela& t, const engine::tabela::Red& red, std::vector<std::string>& dodato) {
+    for (std::string& d : dodato) d.clear();
+    try {
+        if (!red.greska) return t.red(red.broj, red.celije, dodato);
+        dodato.front() = "greška: " + poruka(red.greska);
+    } catch (const std::exception& e) {
+        for (std::string& d : dodato) d.clear();
+        dodato.front() = std::string("greška: ") + e.what();
+    }
+    return false;
+}
+
+// A record written back: its text, then the added fields.
+void pisi(std::string& o, std::string_view tekst, const auto& dodato, char sep,
+          std::string_view kraj) {
+    o.append(tekst);
+    for (const auto& d : dodato) engine::csv::polje(o.append(1, sep), d, sep);
+    o.append(kraj);
+}
+
+}  // namespace
+
 int obradiTabelu(const Tabela& t) {
     Output out;
     engine::tabela::Citac citac(
         [&out](char* u, std::size_t najvise) { return readInput(out, u, najvise); }, t.kodiranje);
-    if (const engine::tabela::Greska g = citac.zaglavlje(t.kolone)) {
-        std::fprintf(stderr, "greška: %s\n", poruka(g).c_str());
+    std::string problem = poruka(citac.zaglavlje(t.kolone));
+    if (problem.empty() && t.pripremi) problem = t.pripremi();
+    if (!problem.empty()) {
+        std::fprintf(stderr, "greška: %s\n", problem.c_str());
         return 2;
-    }
-    if (t.pripremi) {
-        if (const std::string problem = t.pripremi(); !problem.empty()) {
-            std::fprintf(stderr, "greška: %s\n", problem.c_str());
-            return 2;
-        }
     }
 #ifdef _WIN32
     // The records' bytes as they are: a Windows text stream would turn the CR LF that
     // ends a record, or stands in a cell, into CR CR LF.
     _setmode(_fileno(stdout), _O_BINARY);
 #endif
-    const char sep = citac.separator();
-    const std::string_view kraj = citac.krajReda();
-    std::string& o = out.text();
-    o.append("\xEF\xBB\xBF").append(citac.tekstZaglavlja());
-    for (const std::string_view ime : t.dodate) engine::csv::polje(o.append(1, sep), ime, sep);
-    o.append(kraj);
-
+    out.text() = "\xEF\xBB\xBF";
+    pisi(out.text(), citac.tekstZaglavlja(), t.dodate, citac.separator(), citac.krajReda());
     bool sviIspravni = true;
     engine::tabela::Red red;
     std::vector<std::string> dodato(t.dodate.size());
     while (citac.sledeci(red)) {
-        for (std::string& d : dodato) d.clear();
-        if (red.greska) {
-            dodato.front() = "greška: " + poruka(red.greska);
-            sviIspravni = false;
-        } else {
-            try {
-                sviIspravni &= t.red(red.broj, red.celije, dodato);
-            } catch (const std::exception& e) {
-                for (std::string& d : dodato) d.clear();
-                dodato.front() = std::string("greška: ") + e.what();
-                sviIspravni = false;
-            }
-        }
-        o.append(red.tekst);
-        for (const std::string& d : dodato) engine::csv::polje(o.append(1, sep), d, sep);
-        o.append(kraj);
+        sviIspravni &= dodaj(t, red, dodato);
+        pisi(out.text(), red.tekst, dodato, citac.separator(), citac.krajReda());
         out.spill();
     }
     if (citac.greskaCitanja()) {
