@@ -18,13 +18,13 @@ constexpr int kRows = 100'000;
 
 std::string table() {
     // The names in Windows-1250: Đorđević Čedomir, Šćepanović Žika, Petrović Ana.
-    const char* const imena[] = {
-        "\xD0or\xF0"
-        "evi\xE6 \xC8"
-        "edomir",
-        "\x8A\xE6"
-        "epanovi\xE6 \x8Eika",
-        "Petrovi\xE6 Ana"};
+    // (A hex escape takes every hex digit after it: the literals break after each.)
+    const char* const imena[] = {("\xD0or\xF0"
+                                  "evi\xE6 \xC8"
+                                  "edomir"),
+                                 ("\x8A\xE6"
+                                  "epanovi\xE6 \x8Eika"),
+                                 "Petrovi\xE6 Ana"};
     std::string t = "Ime;Broj\r\n";
     for (int i = 0; i < kRows; ++i)
         t += std::string(imena[i % 3]) + ';' + std::to_string(10'000'000'000LL + i * 7919LL) +
