@@ -13,23 +13,6 @@
 
 namespace cli {
 
-namespace {
-
-// Reads what is there, up to `size` bytes, waiting only when nothing is: 0 at the
-// end, -1 on an error.
-long readSome(char* into, std::size_t size) {
-#ifdef _WIN32
-    return _read(0, into, static_cast<unsigned>(size));
-#else
-    for (;;) {
-        const ssize_t n = ::read(0, into, size);
-        if (n >= 0 || errno != EINTR) return static_cast<long>(n);
-    }
-#endif
-}
-
-}  // namespace
-
 bool Output::flush() {
     if (!buffer_.empty() && ok_) {
         ok_ = std::fwrite(buffer_.data(), 1, buffer_.size(), stdout) == buffer_.size();
@@ -41,12 +24,7 @@ bool Output::flush() {
 
 // 64 KiB to start: a pipe hands over no more at a time, and a larger block would cost
 // its pages at every start; a longer line doubles it.
-Input::Input(Output& output) : output_(output), buffer_(1 << 16) {
-#ifdef _WIN32
-    // Lines end where the bytes say; a "\r\n" is taken apart by next().
-    _setmode(0, _O_BINARY);
-#endif
-}
+Input::Input(Output& output) : output_(output), buffer_(1 << 16) {}
 
 bool Input::fill() {
     // Keep the unfinished line, at the front; a line longer than the buffer doubles it.
@@ -56,8 +34,7 @@ bool Input::fill() {
         begin_ = 0;
     }
     if (end_ == buffer_.size()) buffer_.resize(buffer_.size() * 2);
-    output_.flush();
-    const long n = readSome(buffer_.data() + end_, buffer_.size() - end_);
+    const long n = readInput(output_, buffer_.data() + end_, buffer_.size() - end_);
     if (n <= 0) {
         eof_ = true;
         failed_ = n < 0;
@@ -87,8 +64,25 @@ bool Input::next(std::string_view& line) {
         begin_ += nl ? length + 1 : length;
         scanned_ = 0;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (first_ && line.substr(0, 3) == "\xEF\xBB\xBF") line.remove_prefix(3);
+        first_ = false;
         return true;
     }
+}
+
+long readInput(Output& output, char* into, std::size_t size) {
+    output.flush();
+#ifdef _WIN32
+    // Lines end where the bytes say; a "\r\n" is taken apart by the reader.
+    static const int binary = _setmode(0, _O_BINARY);
+    (void)binary;
+    return _read(0, into, static_cast<unsigned>(size));
+#else
+    for (;;) {
+        const ssize_t n = ::read(0, into, size);
+        if (n >= 0 || errno != EINTR) return static_cast<long>(n);
+    }
+#endif
 }
 
 bool checkLines(Output& out, const std::function<void(std::string_view, std::size_t)>& check) {

@@ -35,7 +35,8 @@ public:
     explicit Input(Output& output);
 
     // The next line, without its "\n" and without a "\r" just before it. The last line
-    // needs no "\n". False at the end of input. The view lasts until the next call.
+    // needs no "\n"; the first comes without the byte order mark an editor may put
+    // before it. False at the end of input. The view lasts until the next call.
     bool next(std::string_view& line);
     // Whether reading stopped on an error rather than at the end.
     bool failed() const { return failed_; }
@@ -50,7 +51,12 @@ private:
     std::size_t scanned_ = 0;  // bytes from begin_ known to hold no "\n"
     bool eof_ = false;
     bool failed_ = false;
+    bool first_ = true;
 };
+
+// Reads standard input as bytes (also on Windows), after writing out `output`: what is
+// there, up to `size` bytes, waiting only when nothing is. 0 at the end, -1 on an error.
+long readInput(Output& output, char* into, std::size_t size);
 
 // Hands each line of standard input to `check` with its number, from 1. False when
 // standard input could not be read: what was checked is written out first, then the

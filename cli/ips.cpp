@@ -87,7 +87,7 @@ int proveriIps(const std::vector<std::string>& payloads) {
 }
 
 int pokreniIps(const IpsOpcije& o) {
-    if (o.csv) return ipsTabela(o.folder, o.slike.piksela, o.latinica);
+    if (o.csv) return ipsTabela(o);
     if (!o.latinica) return ipsJedan(o.nalog, o.slike);
     engine::ips::Nalog nalog = o.nalog;
     engine::ips::uLatinicu(nalog);

@@ -25,17 +25,20 @@ struct IpsOpcije {
     bool csv = false;       // a table of slips on standard input
     bool latinica = false;  // the text fields in Serbian Latin
     std::string folder;     // with csv: where each valid row's PNG picture goes
+    std::string kodiranje;  // with csv: the table's encoding; empty: told from its bytes
 };
 
 // One slip: prints its payload and writes its pictures; a refused part is said on
 // standard error, with the option it came from. With csv, reads a table of slips from
 // standard input and writes it back with the column "ips" added (the payload, or
 // "greška: " and what is wrong with the row), and with a folder a PNG picture of each
-// valid row in it, named in the column "slika" (cli/tabela.h). The text fields of a
-// row are written in Serbian Latin when its column "latinica" says "da" (or "1"), or
-// when it is empty or missing and `latinica`. The exit status: 0 when every slip has
-// its payload, 1 when any has an error, 2 when the header lacks a column, the folder
-// cannot be made or the input cannot be read.
+// valid row in it, named in the column "slika" (cli/tabela.h), the folder's pictures
+// of an earlier table removed first. The lines of a cell of "primalac" or "platilac"
+// are the lines of the name. The text fields of a row are written in Serbian Latin
+// when its column "latinica" says "da" (or "1", whatever the case), or when it is
+// empty or missing and `latinica`. The exit status: 0 when every slip has its
+// payload, 1 when any has an error, 2 when the header lacks a column, the folder
+// cannot be made or its earlier pictures removed, or the input cannot be read.
 int pokreniIps(const IpsOpcije& opcije);
 
 // Checks payloads given, or with none those of standard input, one a line: a line
@@ -48,7 +51,7 @@ int proveriIps(const std::vector<std::string>& payloads);
 std::string opisGreske(const engine::ips::Greska& g, const char* prefiks);
 
 // A table of slips (cli/ips_tabela.cpp); the exit status as pokreniIps's.
-int ipsTabela(const std::string& folder, int piksela, bool latinica);
+int ipsTabela(const IpsOpcije& opcije);
 
 // What the help says about "ips" and "proveri ips".
 extern const std::string kIpsTekst;

@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/ips.h"
+#include "cli/tabela.h"
 #include "engine/granice.h"
 
 namespace cli {
@@ -58,11 +59,14 @@ const std::string kIpsTekst =
     "\n"
     "Uz --csv čita tabelu naloga sa standardnog ulaza (zaglavlje sa kolonama racun,\n"
     "primalac, iznos, poziv i po želji platilac, racun_platioca, sifra, svrha,\n"
-    "latinica (da ili ne: taj red latinicom; prazno: kao --latinica); polja\n"
-    "odvojena zarezom ili tačkom-zarezom) i ispisuje je sa dodatom kolonom ips\n"
-    "(sadržaj koda ili \"greška: \" i opis); uz --slike FOLDER upisuje i PNG sliku\n"
-    "svakog ispravnog naloga (FOLDER/ips-N.png, N je redni broj naloga) i navodi je u\n"
-    "dodatoj koloni slika.\n"
+    "latinica (da ili ne: taj red latinicom; prazno: kao --latinica)) i ispisuje je\n"
+    "sa dodatom kolonom ips (sadržaj koda ili \"greška: \" i opis). Redovi polja\n"
+    "primalac i platilac (prelomi reda u polju pod navodnicima) su redovi naziva. Uz\n"
+    "--slike FOLDER upisuje i PNG sliku svakog ispravnog naloga (FOLDER/ips-N.png, N\n"
+    "je redni broj naloga u tabeli) i navodi je u dodatoj koloni slika; neispravan\n"
+    "nalog nema sliku. Pre upisa iz foldera uklanja ranije slike tog oblika\n"
+    "(ips-broj.png, ništa drugo), pa nijedna slika ranije tabele ne ostaje da se\n"
+    "zameni za red ove.\n"
     "\n"
     "Komanda proveri ips proverava sadržaj QR koda (navedene argumente, ili bez njih\n"
     "po jedan u redu sa standardnog ulaza) i za svaki ispisuje red \"ispravan\" ili\n"
@@ -112,7 +116,8 @@ IpsKomanda::IpsKomanda(CLI::App& app, CLI::App& proveri) {
                    "nazive i svrhu piši latinicom (ćirilica -> latinica)");
     ips_->add_option("--slike", opcije_.folder, "uz --csv: folder za PNG slike naloga")
         ->type_name("FOLDER");
-    ips_->footer(kIpsTekst);
+    opcijaKodiranja(*ips_, opcije_.kodiranje);
+    ips_->footer(kIpsTekst + kTabelaTekst);
     ips_->get_help_ptr()->group("Opcije");
 
     proveri_ = proveri.add_subcommand("ips", "sadržaj NBS IPS QR koda");
@@ -135,6 +140,8 @@ std::optional<int> IpsKomanda::pokreni() const {
         if (proveri_->parsed()) return proveriIps(payloads_);
         return std::nullopt;
     }
+    if (const std::string g = greskaKodiranja(opcije_.kodiranje, opcije_.csv); !g.empty())
+        return usage(g);
     if (opcije_.csv) {
         for (const CLI::Option* o : podaci_)
             if (o->count() > 0)

@@ -8,6 +8,7 @@
 #include "cli/fajl.h"
 #include "cli/ips.h"
 #include "cli/tabela.h"
+#include "engine/csv.h"
 #include "qr/simbol.h"
 #include "qr/slike.h"
 
@@ -26,10 +27,12 @@ const char* const kKolone[] = {"racun",          "primalac", "iznos", "poziv",  
                                "racun_platioca", "sifra",    "svrha", "latinica"};
 constexpr std::size_t kObaveznih = 4;
 
-// Whether a row's text fields go into Serbian Latin: its cell "latinica", or
-// `podrazumevano` when that is empty.
-bool latinicom(const std::string& celija, bool podrazumevano) {
+// Whether a row's text fields go into Serbian Latin: its cell "latinica" (da or ne,
+// whatever the case), or `podrazumevano` when that is empty.
+bool latinicom(std::string celija, bool podrazumevano) {
     if (celija.empty()) return podrazumevano;
+    for (char& c : celija)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c | 0x20);
     if (celija == "da" || celija == "1") return true;
     if (celija == "ne" || celija == "0") return false;
     throw Greska("latinica: mora biti da ili ne (ili prazno)");
@@ -37,10 +40,10 @@ bool latinicom(const std::string& celija, bool podrazumevano) {
 
 // The slip of one data row; throws for a row that is not one.
 void nalogIzReda(const std::vector<std::string>& c, bool latinica, engine::ips::Nalog& n) {
-    // A cell is one line of the payee or the payer; an empty one is none.
+    // The lines of a cell are the lines of the payee or the payer; an empty cell is none.
     const auto redovi = [&](Celija k, std::vector<std::string>& r) {
         r.clear();
-        if (!c[k].empty()) r.push_back(c[k]);
+        if (!c[k].empty()) engine::csv::redovi(c[k], r);
     };
     n.racun = c[Racun];
     redovi(Primalac, n.primalac);
@@ -50,7 +53,7 @@ void nalogIzReda(const std::vector<std::string>& c, bool latinica, engine::ips::
     n.racunPlatioca = c[RacunPlatioca];
     n.sifra = c[Sifra].empty() ? std::string(engine::ips::kSifraKazne) : c[Sifra];
     n.svrha = c[Svrha];
-    if (latinicom(c[Latinica], latinica)) uLatinicu(n);
+    if (latinicom(c[Latinica], latinica)) engine::ips::uLatinicu(n);
 }
 
 class Nalozi {
@@ -82,25 +85,64 @@ bool Nalozi::red(std::size_t broj, const std::vector<std::string>& celije,
     return problem.empty();
 }
 
+// A path for a message, in UTF-8.
+std::string put(const std::filesystem::path& p) {
+    const std::u8string u = p.u8string();
+    return std::string(u.begin(), u.end());
+}
+
+// Whether `ime` is a picture's name as a table's rows are given theirs: "ips-", digits,
+// ".png", and nothing else.
+bool slikaReda(std::u8string_view ime) {
+    constexpr std::u8string_view pre = u8"ips-", posle = u8".png";
+    if (ime.size() <= pre.size() + posle.size() || !ime.starts_with(pre) || !ime.ends_with(posle))
+        return false;
+    for (const char8_t c : ime.substr(pre.size(), ime.size() - pre.size() - posle.size()))
+        if (c < u8'0' || c > u8'9') return false;
+    return true;
+}
+
+// Removes the pictures of an earlier table from `folder`, so that none is taken for a
+// row of this one (a row refused, or past the end of a shorter table); why one could
+// not be removed, or empty.
+std::string ukloniRanijeSlike(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::vector<std::filesystem::path> ranije;
+    for (std::filesystem::directory_iterator i(folder, ec), kraj; !ec && i != kraj; i.increment(ec))
+        if (slikaReda(i->path().filename().u8string()) &&
+            i->symlink_status(ec).type() != std::filesystem::file_type::directory)
+            ranije.push_back(i->path());
+    if (ec) return "folder " + put(folder) + " se ne može pročitati: " + ec.message();
+    for (const std::filesystem::path& p : ranije)
+        if (!std::filesystem::remove(p, ec) && ec)
+            return "ranija slika " + put(p) + " se ne može ukloniti: " + ec.message();
+    return {};
+}
+
 }  // namespace
 
-int ipsTabela(const std::string& folder, int piksela, bool latinica) {
-    if (!folder.empty()) {
+int ipsTabela(const IpsOpcije& o) {
+    const std::filesystem::path folder(
+        std::u8string(reinterpret_cast<const char8_t*>(o.folder.data()), o.folder.size()));
+    if (!o.folder.empty()) {
         std::error_code ec;
-        std::filesystem::create_directories(
-            std::u8string(reinterpret_cast<const char8_t*>(folder.data()), folder.size()), ec);
+        std::filesystem::create_directories(folder, ec);
         if (ec) {
-            std::fprintf(stderr, "greška: folder %s se ne može napraviti: %s\n", folder.c_str(),
+            std::fprintf(stderr, "greška: folder %s se ne može napraviti: %s\n", o.folder.c_str(),
                          ec.message().c_str());
             return 2;
         }
     }
-    Nalozi nalozi(folder, piksela, latinica);
+    Nalozi nalozi(o.folder, o.slike.piksela, o.latinica);
     Tabela t;
     for (std::size_t k = 0; k < std::size(kKolone); ++k)
-        t.kolone.push_back({kKolone[k], k == Racun ? "račun" : "", k < kObaveznih});
+        t.kolone.push_back({kKolone[k], k < kObaveznih});
     t.dodate = {"ips"};
-    if (!folder.empty()) t.dodate.push_back("slika");
+    kodiranjeTabele(o.kodiranje, t.kodiranje);
+    if (!o.folder.empty()) {
+        t.dodate.push_back("slika");
+        t.pripremi = [&folder] { return ukloniRanijeSlike(folder); };
+    }
     t.red = [&nalozi](std::size_t broj, const std::vector<std::string>& celije,
                       std::vector<std::string>& dodato) {
         return nalozi.red(broj, celije, dodato);

@@ -83,13 +83,15 @@ int jedan(Nacin nacin, const std::vector<std::string_view>& vrednosti) {
     }
 }
 
-int tabela(Nacin nacin) {
+int tabela(const IzracunajOpcije& o) {
     Tabela t;
-    for (const std::string_view ime : kolone(nacin))
-        t.kolone.push_back({ime, ime == "opstina" ? "opština" : ""});
+    for (const std::string_view ime : kolone(o.nacin)) t.kolone.push_back({ime});
     t.dodate = {"poziv_na_broj"};
-    t.red = [nacin](std::size_t, const std::vector<std::string>& celije,
-                    std::vector<std::string>& dodato) { return redTabele(nacin, celije, dodato); };
+    kodiranjeTabele(o.kodiranje, t.kodiranje);
+    t.red = [nacin = o.nacin](std::size_t, const std::vector<std::string>& celije,
+                              std::vector<std::string>& dodato) {
+        return redTabele(nacin, celije, dodato);
+    };
     return obradiTabelu(t);
 }
 
@@ -118,7 +120,7 @@ std::string poziv(Nacin nacin, const std::vector<std::string_view>& v) {
 }
 
 int pokreniIzracunaj(const IzracunajOpcije& o) {
-    if (o.csv) return tabela(o.nacin);
+    if (o.csv) return tabela(o);
     return jedan(o.nacin, std::vector<std::string_view>(o.vrednosti.begin(), o.vrednosti.end()));
 }
 

@@ -33,14 +33,15 @@ std::string cifara(int n);
 struct IzracunajOpcije {
     Nacin nacin = Nacin::Sud;
     bool csv = false;                    // a table of cases on standard input
+    std::string kodiranje;               // with csv: the table's encoding; empty: told
     std::vector<std::string> vrednosti;  // else the case, by kolone()
 };
 
 // Prints the reference of the case, or the error on standard error; the exit status
 // (0 or 1). With csv, reads a table from standard input (a header naming the columns
-// of kolone(), "opština" taken for "opstina", then a case a row) and writes each row
-// back with the column "poziv_na_broj" added: the reference, or "greška: " and what is
-// wrong with the row (cli/tabela.h).
+// of kolone(), then a case a row) and writes each row back with the column
+// "poziv_na_broj" added: the reference, or "greška: " and what is wrong with the row
+// (cli/tabela.h).
 int pokreniIzracunaj(const IzracunajOpcije& opcije);
 
 // What the help says about "izracunaj".

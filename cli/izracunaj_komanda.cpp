@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/izracunaj.h"
+#include "cli/tabela.h"
 #include "engine/fields.h"
 #include "engine/granice.h"
 
@@ -32,8 +33,8 @@ const std::string kIzracunajTekst =
     ", slobodan broj do " + cifara(engine::kCifaraPoziva) +
     ". Uz --csv, umesto\n"
     "opcija, čita tabelu sa standardnog ulaza (zaglavlje sa nazivima kolona sudija,\n"
-    "predmet, godina; opstina, predmet, godina; ili broj, polja odvojena zarezom ili\n"
-    "tačkom-zarezom) i ispisuje je sa dodatom kolonom poziv_na_broj.\n";
+    "predmet, godina; opstina, predmet, godina; ili broj) i ispisuje je sa dodatom\n"
+    "kolonom poziv_na_broj.\n";
 
 IzracunajKomanda::IzracunajKomanda(CLI::App& app) {
     izracunaj_ = app.add_subcommand("izracunaj", "sastavlja poziv na broj po modelu 97");
@@ -57,10 +58,12 @@ IzracunajKomanda::IzracunajKomanda(CLI::App& app) {
     };
     nacini_.reserve(std::size(kNacini));  // the options are bound to their places
     for (const auto& n : kNacini) {
-        nacini_.push_back({izracunaj_->add_subcommand(n.ime, n.opis), {n.izbor, false, {}}, {}});
+        nacini_.push_back(
+            {izracunaj_->add_subcommand(n.ime, n.opis), {n.izbor, false, {}, {}}, {}});
         PoNacinu& z = nacini_.back();
         z.app->group("Načini");
         z.app->add_flag("--csv", z.opcije.csv, "tabela slučajeva sa standardnog ulaza");
+        opcijaKodiranja(*z.app, z.opcije.kodiranje);
         const auto& imena = kolone(n.izbor);
         z.opcije.vrednosti.resize(imena.size());
         for (std::size_t i = 0; i < imena.size(); ++i) {
@@ -79,12 +82,14 @@ IzracunajKomanda::IzracunajKomanda(CLI::App& app) {
                 z.app->add_option("--" + ime, z.opcije.vrednosti[i], opis)->type_name("N"));
         }
     }
-    podnozje(*izracunaj_, kIzracunajTekst + kIzlazniStatus);
+    podnozje(*izracunaj_, kIzracunajTekst + kTabelaTekst + kIzlazniStatus);
 }
 
 std::optional<int> IzracunajKomanda::pokreni() const {
     for (const PoNacinu& z : nacini_) {
         if (!z.app->parsed()) continue;
+        if (const std::string g = greskaKodiranja(z.opcije.kodiranje, z.opcije.csv); !g.empty())
+            return pogresnaUpotreba(g);
         for (const CLI::Option* o : z.podaci) {
             if (z.opcije.csv && o->count() > 0)
                 return pogresnaUpotreba("uz --csv podaci se čitaju sa ulaza, bez " + o->get_name());

@@ -52,6 +52,12 @@ struct Podkomanda {
     const char* opis;
 };
 
+// The option --kodiranje of a command that reads a table with --csv, into `ime`.
+CLI::Option* opcijaKodiranja(CLI::App& komanda, std::string& ime);
+// What is wrong with --kodiranje as given (a name of no encoding, or the option
+// without --csv), for pogresnaUpotreba; empty when nothing is.
+std::string greskaKodiranja(const std::string& ime, bool csv);
+
 // The closing text of a command's help and of its subcommands', with the help flag
 // in the group of the other options.
 void podnozje(CLI::App& komanda, const std::string& tekst);

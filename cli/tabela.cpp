@@ -1,96 +1,106 @@
 #include "cli/tabela.h"
 
 #include <cstdio>
-#include <stdexcept>
+#include <exception>
 
-#include "cli/csv.h"
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 #include "cli/io.h"
+#include "engine/csv.h"
 
 namespace cli {
 
 namespace {
 
-struct LosRed : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+// What a row or a header refused for its encoding adds: how to give the right one.
+constexpr const char* kNavediteKodiranje =
+    " (navedite kodiranje tabele: --kodiranje utf-8, windows-1250 ili windows-1251)";
 
-// Where each column of `kolone` stands in the header, npos for an optional one that
-// is not there. Empty, after a message on standard error, when a required one is
-// missing.
-std::vector<std::size_t> mestaKolona(const std::vector<Kolona>& kolone,
-                                     const std::vector<std::string>& zaglavlje) {
-    std::vector<std::size_t> mesta;
-    for (const Kolona& k : kolone) {
-        const std::size_t i = csv::kolona(zaglavlje, k.ime, k.drugo);
-        if (i == std::string::npos && k.obavezna) {
-            std::fprintf(stderr, "greška: zaglavlje tabele nema kolonu %.*s\n",
-                         static_cast<int>(k.ime.size()), k.ime.data());
-            return {};
-        }
-        mesta.push_back(i);
-    }
-    return mesta;
+std::string poruka(const engine::tabela::Greska& g) {
+    return g.tekst + (g.kodiranje ? kNavediteKodiranje : "");
 }
 
-// The cells of one data row of `kolona` fields, by `mesta`; throws LosRed for a line
-// that is not such a row.
-void celijeReda(std::string_view red, char sep, std::size_t kolona,
-                const std::vector<std::size_t>& mesta, std::vector<std::string>& polja,
-                std::vector<std::string>& celije) {
-    if (red.empty()) throw LosRed("prazan red");
-    if (!csv::podeli(red, sep, polja)) throw LosRed("navodnik nije zatvoren");
-    if (polja.size() != kolona)
-        throw LosRed("broj kolona u redu (" + std::to_string(polja.size()) +
-                     ") nije kao u zaglavlju (" + std::to_string(kolona) + ")");
-    for (std::size_t k = 0; k < mesta.size(); ++k) {
-        if (mesta[k] == std::string::npos)
-            celije[k].clear();
-        else
-            celije[k].assign(polja[mesta[k]]);
+}  // namespace
+
+const char* const kTabelaTekst =
+    "\n"
+    "Tabela: prvi red je zaglavlje sa nazivima kolona, velikim ili malim slovima, sa\n"
+    "kvačicama ili bez njih (Račun, RACUN i racun su ista kolona); ostale kolone se\n"
+    "prepisuju. Polja su odvojena zarezom, tačkom-zarezom ili tabulatorom, kako ih\n"
+    "zaglavlje odvaja; polje pod navodnicima (\"...\", \"\" za navodnik) može sadržati\n"
+    "i odvajač i prelom reda. Razmaci oko polja se ne računaju; prazni redovi na kraju\n"
+    "se preskaču. Kodiranje je UTF-8 (i sa BOM), Windows-1250 ili Windows-1251 (CSV\n"
+    "iz Excela) i prepoznaje se samo; --kodiranje ga zadaje. Tabela se ispisuje u\n"
+    "UTF-8 sa BOM, sa istim odvajačem, pa je Excel otvara dvoklikom.\n";
+
+bool kodiranjeTabele(const std::string& ime,
+                     std::optional<engine::kodiranje::Kodiranje>& kodiranje) {
+    kodiranje.reset();
+    if (ime.empty()) return true;
+    kodiranje = engine::kodiranje::izImena(ime);
+    return kodiranje.has_value();
+}
+
+namespace {
+
+// The added fields of a row: its own error, or the command's work on its cells. False
+// when the row has an error.
+bool dodaj(const Tabela& t, const engine::tabela::Red& red, std::vector<std::string>& dodato) {
+    for (std::string& d : dodato) d.clear();
+    try {
+        if (!red.greska) return t.red(red.broj, red.celije, dodato);
+        dodato.front() = "greška: " + poruka(red.greska);
+    } catch (const std::exception& e) {
+        for (std::string& d : dodato) d.clear();
+        dodato.front() = std::string("greška: ") + e.what();
     }
+    return false;
+}
+
+// A record written back: its text, then the added fields.
+void pisi(std::string& o, std::string_view tekst, const auto& dodato, char sep,
+          std::string_view kraj) {
+    o.append(tekst);
+    for (const auto& d : dodato) engine::csv::polje(o.append(1, sep), d, sep);
+    o.append(kraj);
 }
 
 }  // namespace
 
 int obradiTabelu(const Tabela& t) {
     Output out;
-    Input in(out);
-    std::string_view linija;
-    if (!in.next(linija)) {
-        std::fputs("greška: na ulazu nema zaglavlja tabele\n", stderr);
+    engine::tabela::Citac citac(
+        [&out](char* u, std::size_t najvise) { return readInput(out, u, najvise); }, t.kodiranje);
+    std::string problem = poruka(citac.zaglavlje(t.kolone));
+    if (problem.empty() && t.pripremi) problem = t.pripremi();
+    if (!problem.empty()) {
+        std::fprintf(stderr, "greška: %s\n", problem.c_str());
         return 2;
     }
-    // A table saved by a spreadsheet may begin with a byte order mark; it stays in the
-    // copy of the header.
-    const std::string_view zaglavlje = csv::bezOznake(linija);
-    const char sep = csv::separator(zaglavlje);
-    std::vector<std::string> polja;
-    csv::podeli(zaglavlje, sep, polja);
-    const std::size_t kolona = polja.size();
-    const std::vector<std::size_t> mesta = mestaKolona(t.kolone, polja);
-    if (mesta.size() != t.kolone.size()) return 2;
-    out.text().append(linija);
-    for (const std::string_view ime : t.dodate) out.text().append(1, sep).append(ime);
-    out.text() += '\n';
-
+#ifdef _WIN32
+    // The records' bytes as they are: a Windows text stream would turn the CR LF that
+    // ends a record, or stands in a cell, into CR CR LF.
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
+    out.text() = "\xEF\xBB\xBF";
+    pisi(out.text(), citac.tekstZaglavlja(), t.dodate, citac.separator(), citac.krajReda());
     bool sviIspravni = true;
-    std::vector<std::string> celije(t.kolone.size()), dodato(t.dodate.size());
-    for (std::size_t broj = 1; in.next(linija); ++broj) {
-        for (std::string& d : dodato) d.clear();
-        try {
-            celijeReda(linija, sep, kolona, mesta, polja, celije);
-            sviIspravni &= t.red(broj, celije, dodato);
-        } catch (const std::exception& e) {
-            for (std::string& d : dodato) d.clear();
-            dodato.front() = std::string("greška: ") + e.what();
-            sviIspravni = false;
-        }
-        out.text().append(linija);
-        for (const std::string& d : dodato) out.text().append(1, sep).append(csv::polje(d, sep));
-        out.text() += '\n';
+    engine::tabela::Red red;
+    std::vector<std::string> dodato(t.dodate.size());
+    while (citac.sledeci(red)) {
+        sviIspravni &= dodaj(t, red, dodato);
+        pisi(out.text(), red.tekst, dodato, citac.separator(), citac.krajReda());
         out.spill();
     }
-    if (!out.flush() || in.failed()) return 2;
+    if (citac.greskaCitanja()) {
+        out.flush();
+        std::fputs("greška: standardni ulaz se ne može čitati\n", stderr);
+        return 2;
+    }
+    if (!out.flush()) return 2;
     return sviIspravni ? 0 : 1;
 }
 

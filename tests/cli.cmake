@@ -24,3 +24,10 @@ if(WIN32)
   kb_add_gtest(cli_konzola_test cli/konzola_test.cpp)
   target_link_libraries(cli_konzola_test PRIVATE kb_cli)
 endif()
+
+# Files as offices make them, through cmd.exe's redirections on Windows (under Wine)
+# and a POSIX shell's elsewhere.
+kb_add_gtest(cli_tabele_test cli/tabele_test.cpp)
+target_compile_definitions(cli_tabele_test PRIVATE KB_CLI="$<TARGET_FILE:kontrolni-broj-cli>"
+                                                   KB_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/cli/fixtures")
+add_dependencies(cli_tabele_test kontrolni-broj-cli)

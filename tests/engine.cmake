@@ -6,6 +6,8 @@ kb_add_gtest(engine_test
   engine/ips_test.cpp
   engine/oblici_test.cpp
   engine/utf8_test.cpp
+  engine/kodiranje_test.cpp
+  engine/tabela_test.cpp
   engine/moduli_test.cpp
 )
 target_link_libraries(engine_test PRIVATE engine)

@@ -123,7 +123,7 @@ const Case kCases[] = {
     // and the rows after it go on.
     {"CourtTable", "izracunaj sud --csv",
      "ime,sudija,predmet,godina\n\"Petrović, Marko\",3,123,14\nX,13,1,14\nY,2,12a,14\n\nZ,1\nW,10,00250,13",
-     "ime,sudija,predmet,godina,poziv_na_broj\n"
+     "\xEF\xBB\xBFime,sudija,predmet,godina,poziv_na_broj\n"
      "\"Petrović, Marko\",3,123,14,97-92-116312314\n"
      "X,13,1,14,greška: sudija: mora biti broj od 1 do 12\n"
      "Y,2,12a,14,\"greška: predmet, znak 3 ('a') nije dozvoljen\"\n"
@@ -131,15 +131,18 @@ const Case kCases[] = {
      "Z,1,greška: broj kolona u redu (2) nije kao u zaglavlju (4)\n"
      "W,10,00250,13,97-89-1161025013\n",
      1},
-    // A spreadsheet's table: byte order mark, ";" between fields, "\r\n", lost leading zero.
+    // A spreadsheet's table: byte order mark, ";" between fields, "\r\n", lost leading
+    // zero; written back as read, the byte order mark first (a table is always written
+    // with one, for a spreadsheet to open it as UTF-8).
     {"DepartmentTableFromSpreadsheet", "izracunaj odeljenje --csv",
      "\xEF\xBB\xBFgodina;opstina;predmet\r\n14;026;123\r\n14;27;123\r\n",
-     "\xEF\xBB\xBFgodina;opstina;predmet;poziv_na_broj\n14;026;123;97-80-026000012314\n"
-     "14;27;123;97-68-0270012314\n",
+     "\xEF\xBB\xBFgodina;opstina;predmet;poziv_na_broj\r\n14;026;123;97-80-026000012314\r\n"
+     "14;27;123;97-68-0270012314\r\n",
      0},
+    // One column: written back with ";", the list separator of a Serbian Windows.
     {"FreeTable", "izracunaj slobodan --csv", "broj\n1234567890\n92233720368547759\n12a\n",
-     "broj,poziv_na_broj\n1234567890,97-921234567890\n92233720368547759,97-2492233720368547759\n"
-     "12a,greška: broj: znak 3 ('a') nije dozvoljen\n",
+     "\xEF\xBB\xBF" "broj;poziv_na_broj\n1234567890;97-921234567890\n92233720368547759;97-2492233720368547759\n"
+     "12a;greška: broj: znak 3 ('a') nije dozvoljen\n",
      1},
     {"TableWithoutColumn", "izracunaj sud --csv", "sudija,godina\n1,14\n", "", 2},
     {"TableWithoutHeader", "izracunaj sud --csv", "", "", 2},
@@ -152,6 +155,8 @@ const Case kCases[] = {
     {"MissingOption", "izracunaj sud --sudija 1 --predmet 1", "", "", 2},
     {"OptionWithoutValue", "izracunaj sud --sudija", "", "", 2},
     {"CsvWithOptions", "izracunaj sud --csv --sudija 1", "", "", 2},
+    {"EncodingWithoutCsv", "izracunaj slobodan 1 --kodiranje utf-8", "", "", 2},
+    {"UnknownEncoding", "izracunaj slobodan --csv --kodiranje latin2", "broj\n1\n", "", 2},
 };
 
 class Command : public ::testing::TestWithParam<Case> {};

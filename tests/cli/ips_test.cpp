@@ -89,7 +89,7 @@ const Case kCases[] = {
      "2/24,840-743324843-19,SUD,1,,\n"
      "3/24,840-743324843-18,\"SUD, KALNOR\",\"1,5\",,\"KAZNA \"\"A\"\"\"\n"
      "\n4/24,1\n",
-     "predmet,racun,primalac,iznos,poziv,svrha,ips\n"
+     "\xEF\xBB\xBFpredmet,racun,primalac,iznos,poziv,svrha,ips\n"
      "1/24,840-743324843-18,BUDŽET REPUBLIKE SRBIJE,5000,97-92-116312314,UPLATA PO PREKRŠAJNOM NALOGU,\"" + kKazna + "\"\n"
      "2/24,840-743324843-19,SUD,1,,,greška: racun: kontrolni broj računa nije ispravan\n"
      "3/24,840-743324843-18,\"SUD, KALNOR\",\"1,5\",,\"KAZNA \"\"A\"\"\","
@@ -100,15 +100,16 @@ const Case kCases[] = {
     {"TableFromSpreadsheet", "ips --csv",
      "\xEF\xBB\xBFracun;primalac;iznos;poziv;platilac;racun_platioca;sifra\r\n"
      "840-743324843-18;SUD;1;;PERA;160-12345-95;153\r\n",
-     "\xEF\xBB\xBFracun;primalac;iznos;poziv;platilac;racun_platioca;sifra;ips\n"
+     "\xEF\xBB\xBFracun;primalac;iznos;poziv;platilac;racun_platioca;sifra;ips\r\n"
      "840-743324843-18;SUD;1;;PERA;160-12345-95;153;"
-     "K:PR|V:01|C:1|R:840000074332484318|N:SUD|I:RSD1,00|O:160000000001234595|P:PERA|SF:153\n",
+     "K:PR|V:01|C:1|R:840000074332484318|N:SUD|I:RSD1,00|O:160000000001234595|P:PERA|SF:153\r\n",
      0},
+    // "latinica" whatever its case.
     {"TableLatinica", "ips --csv --latinica",
-     "racun,primalac,iznos,poziv,latinica\n840-743324843-18,Суд,1,,\n840-743324843-18,Суд,1,,ne\n",
-     "racun,primalac,iznos,poziv,latinica,ips\n"
+     "racun,primalac,iznos,poziv,latinica\n840-743324843-18,Суд,1,,\n840-743324843-18,Суд,1,,Ne\n",
+     "\xEF\xBB\xBFracun,primalac,iznos,poziv,latinica,ips\n"
      "840-743324843-18,Суд,1,,,\"K:PR|V:01|C:1|R:840000074332484318|N:Sud|I:RSD1,00|SF:253\"\n"
-     "840-743324843-18,Суд,1,,ne,\"K:PR|V:01|C:1|R:840000074332484318|N:Суд|I:RSD1,00|SF:253\"\n",
+     "840-743324843-18,Суд,1,,Ne,\"K:PR|V:01|C:1|R:840000074332484318|N:Суд|I:RSD1,00|SF:253\"\n",
      0},
     {"TableWithoutColumn", "ips --csv", "racun,primalac,iznos\n840-743324843-18,SUD,1\n", "", 2},
 };
@@ -255,7 +256,7 @@ TEST_F(Pictures, TableOfSlipsEachRowItsPicture) {
     EXPECT_EQ(r.status, 1) << r.err;
     const std::string first = "K:PR|V:01|C:1|R:840000074332484318|N:SUD|I:RSD1,00|SF:253";
     const std::string third = "K:PR|V:01|C:1|R:840000074332484318|N:СУД|I:RSD2,00|SF:253|RO:9792116312314";
-    EXPECT_EQ(r.out, "racun,primalac,iznos,poziv,ips,slika\n"
+    EXPECT_EQ(r.out, "\xEF\xBB\xBFracun,primalac,iznos,poziv,ips,slika\n"
                      "840-743324843-18,SUD,1,,\"" + first + "\"," + folder + "/ips-1.png\n"
                      "840-743324843-19,SUD,1,,greška: racun: kontrolni broj računa nije ispravan,\n"
                      "840-743324843-18,СУД,2,97-92-116312314,\"" + third + "\"," + folder + "/ips-3.png\n");

@@ -49,19 +49,22 @@ TEST(RoundTrip, ComposedReferencesCheckAsCorrect) {
         const char* komanda;
         const char* zaglavlje;
         std::string (*red)(std::mt19937&);
+        char sep;  // written back: the header's, ";" for a header of one column
     };
     const Nacin nacini[] = {
         {"izracunaj sud --csv", "sudija,predmet,godina",
          [](std::mt19937& r) {
              return std::to_string(1 + r() % 12) + ',' + cifre(r, r() % 6) + ',' + cifre(r, r() % 3);
-         }},
+         },
+         ','},
         {"izracunaj odeljenje --csv", "opstina,predmet,godina",
          [](std::mt19937& r) {
              return std::string(r() % 2 ? "026" : "27") + ',' + cifre(r, r() % 6) + ',' +
                     cifre(r, r() % 3);
-         }},
+         },
+         ','},
         {"izracunaj slobodan --csv", "broj",
-         [](std::mt19937& r) { return cifre(r, 1 + r() % 21); }},
+         [](std::mt19937& r) { return cifre(r, 1 + r() % 21); }, ';'},
     };
     constexpr std::size_t kRedova = 500;
     for (const Nacin& n : nacini) {
@@ -69,7 +72,7 @@ TEST(RoundTrip, ComposedReferencesCheckAsCorrect) {
         for (std::size_t i = 0; i < kRedova; ++i) tabela += n.red(r) + '\n';
         const clitest::Result izracunato = run(n.komanda, tabela);
         ASSERT_EQ(izracunato.status, 0) << izracunato.out;
-        const std::vector<std::string> pozivi = poslednjaKolona(izracunato.out, ',');
+        const std::vector<std::string> pozivi = poslednjaKolona(izracunato.out, n.sep);
         ASSERT_EQ(pozivi.size(), kRedova) << n.komanda;  // a reference for every row
         std::string ulaz, ocekivano;
         for (const std::string& p : pozivi) {
