@@ -85,7 +85,9 @@ std::string poziv(std::string_view t) {
         if (c != '-') {
             // All before it is ASCII: byte i + 2 is character i + 3.
             std::string razlog = utf8::odbijen(t, i + 2, i + 3);
-            if (utf8::dekodiraj(t, i + 2).duzina != 0) razlog += ": poziv na broj se piše ciframa";
+            const utf8::Znak z = utf8::dekodiraj(t, i + 2);
+            if (z.duzina != 0 && utf8::zamena(z.kod).empty())
+                razlog += ": poziv na broj se piše ciframa";
             return razlog;
         }
         if (model == "97") return "poziv na broj po modelu 97 se piše samo ciframa, bez crtica";

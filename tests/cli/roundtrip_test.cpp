@@ -87,15 +87,17 @@ std::string racun(std::mt19937& r) {
     const std::string telo = cifre(r, 16);
     const int k = kontrolni(telo);
     const std::string z = telo + static_cast<char>('0' + k / 10) + static_cast<char>('0' + k % 10);
-    switch (r() % 4) {
+    switch (r() % 5) {
     case 0:
         return z;
     case 1:
         return z.substr(0, 3) + '-' + z.substr(3, 13) + '-' + z.substr(16);
     case 2:
         return z.substr(0, 3) + ' ' + z.substr(3, 13) + ' ' + z.substr(16);
+    case 3:  // as copied from a web page
+        return " " + z.substr(0, 3) + "\u00A0" + z.substr(3, 13) + "\u00A0" + z.substr(16) + " ";
     default:
-        return "RS35" + z;  // every valid account's IBAN has 35
+        return (r() % 2 ? "RS35" : "rs35") + z;  // every valid account's IBAN has 35
     }
 }
 

@@ -278,7 +278,7 @@ TEST(Ips, ReasonsSayWhatIsWrong) {
     EXPECT_EQ(razlog(n), "N: red 2, znak 2 ('|') nije dozvoljen");
     n = kazna();
     n.svrha = "UPLATA\tKAZNE";
-    EXPECT_EQ(razlog(n), "S: znak 7 (U+0009) nije dozvoljen");
+    EXPECT_EQ(razlog(n), "S: znak 7 (U+0009, tabulator) nije dozvoljen");
     n = kazna();
     n.racun = "840-743324843-19";
     EXPECT_EQ(razlog(n), "R: kontrolni broj računa nije ispravan");
