@@ -32,9 +32,9 @@ const std::string kIpsTekst =
     "kao 18 cifara ili kao IBAN RS35...; poziv na broj po modelu 97 u bilo kom obliku\n"
     "koji prima proveri kb: 97-92-116312314, 9792116312314, 92-116312314 (bez\n"
     "modela). U sadržaj koda račun ide kao 18 cifara, a poziv na broj kao 97, kontrolni\n"
-    "broj i broj, bez crtica. Iznos se piše ciframa, sa decimalnim zarezom ili tačkom i\n"
-    "najviše dve decimale, bez razdvajanja hiljada. --primalac i --platilac se mogu\n"
-    "navesti do tri puta, po jedan red. Šifra plaćanja je podrazumevano " +
+    "broj i broj, bez crtica. Iznos se piše ciframa, po želji sa decimalnim zarezom ili\n"
+    "tačkom i jednom ili dve decimale, bez razdvajanja hiljada. --primalac i --platilac\n"
+    "se mogu navesti do tri puta, po jedan red. Šifra plaćanja je podrazumevano " +
     kSifra +
     " (javni\n"
     "prihodi, bezgotovinski). Svrha ima do " +

@@ -36,8 +36,8 @@ struct Nalog {
     std::string racun;
     // N: the payee's name and seat, one line each, at most three.
     std::vector<std::string> primalac;
-    // I: the amount in dinars, digits with an optional decimal comma (or point) and at
-    // most two decimals: 5000, 5000,5, 5000.50.
+    // I: the amount in dinars, digits with an optional decimal comma (or point) and one
+    // or two decimals after it: 5000, 5000,5, 5000.50; no thousands separator.
     std::string iznos;
     // O: the payer's account, as `racun`; empty for none.
     std::string racunPlatioca;

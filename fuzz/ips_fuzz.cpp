@@ -49,8 +49,9 @@ void checkBuilt(const std::string& payload) {
 }
 
 // Whether an amount as a payload gave it has fewer than the two decimals the builder
-// writes: a reader takes "RSD1025,", and such an amount may not fit its field once
-// the builder has given it both decimals (it refuses then, never cuts).
+// writes: a reader takes "RSD1025,", which the builder refuses (a decimal sign promises
+// one or two decimals), and "RSD1025,5" may not fit its field once the builder has
+// given it both decimals (it refuses then, never cuts).
 bool fewerThanTwoDecimals(const std::string& iznos) {
     const std::size_t comma = iznos.find(',');
     return comma == std::string::npos || iznos.size() - comma - 1 < 2;
