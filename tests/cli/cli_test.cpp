@@ -189,12 +189,21 @@ INSTANTIATE_TEST_SUITE_P(Cli, Command, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Command, ErrorsSayWhatIsWrong) {
-    EXPECT_EQ(run("izracunaj slobodan 1234567890123456789012", "").err,
-              "greška: broj ima najviše 21 cifru\n");
-    EXPECT_EQ(run("izracunaj sud --sudija 1 --predmet 123456 --godina 14", "").err,
-              "greška: predmet, znak 6 ('6') nije dozvoljen\n");
-    EXPECT_EQ(run("izracunaj sud --sudija 1 --predmet 1", "").err,
-              "greška: nedostaje --godina\nZa pomoć: kontrolni-broj-cli --help\n");
+    const struct {
+        const char* args;
+        const char* err;
+    } kGreske[] = {
+        {"izracunaj slobodan 1234567890123456789012", "greška: broj ima najviše 21 cifru\n"},
+        // Too long: the digits counted; a character that is no digit named first.
+        {"izracunaj sud --sudija 1 --predmet 123456 --godina 14",
+         "greška: predmet ima najviše 5 cifara (ovde: 6)\n"},
+        {"izracunaj odeljenje --opstina 026 --predmet 1 --godina 2014",
+         "greška: godina ima najviše 2 cifre (ovde: 4)\n"},
+        {"izracunaj sud --sudija 1 --predmet 12345a --godina 14",
+         "greška: predmet, znak 6 ('a') nije dozvoljen\n"},
+        {"izracunaj sud --sudija 1 --predmet 1", "greška: nedostaje --godina\nZa pomoć: kontrolni-broj-cli --help\n"},
+    };
+    for (const auto& c : kGreske) EXPECT_EQ(run(c.args, "").err, c.err) << c.args;
 }
 
 // A line of 1 MB between two short ones: answered, echoed whole, nothing lost or moved.
