@@ -112,10 +112,11 @@ const Case kCases[] = {
      "97-05-1234567890123456789012\tgreška: red 3, poziv na broj ima najviše 21 cifru posle kontrolnog broja\n",
      1},
     {"Incomplete", "proveri jmbg", "123456789012\n", "123456789012\tgreška: red 1, JMBG ima 13 cifara (ovde: 12)\n", 1},
-    // An empty line is no number.
-    {"EmptyLines", "proveri jmbg", "\n1234567890125\n\n",
-     "\tgreška: red 1, JMBG ima 13 cifara (ovde: 0)\n1234567890125\tispravan\n\tgreška: red 3, JMBG ima 13 cifara (ovde: 0)\n", 1},
-    {"EmptyReference", "proveri kb", "\n", "\tgreška: red 1, poziv na broj nema cifara\n", 1},
+    // An empty line is no number, and keeps its line in the answers.
+    {"EmptyLines", "proveri jmbg", "\n1234567890125\n\r\n",
+     "\tgreška: red 1, prazan red\n1234567890125\tispravan\n\tgreška: red 3, prazan red\n", 1},
+    {"EmptyReference", "proveri kb", "\n", "\tgreška: red 1, prazan red\n", 1},
+    {"BlankLine", "proveri kb", " \t\n", " \xEF\xBF\xBD\tgreška: red 1, poziv na broj nema cifara\n", 1},
     {"InvalidUtf8", "proveri jmbg", "1234\xFF" "567890125\n1234567890125\n",
      "1234\xEF\xBF\xBD" "567890125\tgreška: red 1, JMBG: znak 5 nije ispravan UTF-8\n1234567890125\tispravan\n", 1},
     {"CrLfAndNoFinalNewline", "proveri pib", "000000003\r\n000000000", "000000003\tispravan\n000000000\tneispravan\n", 1},
