@@ -64,12 +64,17 @@ const std::string kIpsTekst =
     "svakog ispravnog naloga (FOLDER/ips-N.png, N je redni broj naloga) i navodi je u\n"
     "dodatoj koloni slika.\n"
     "\n"
-    "Komanda proveri ips proverava sadržaj QR koda (navedene argumente, ili bez njih\n"
-    "po jedan u redu sa standardnog ulaza) i za svaki ispisuje red \"ispravan\" ili\n"
-    "\"greška: \", polje i razlog. Sadržaj sa prelomima redova u nazivu navodite kao\n"
-    "argument. Poziv na broj (RO) počinje modelom od dve cifre (00 kada ga primalac\n"
-    "ne koristi): po modelu 97 samo cifre, sa ispravnim kontrolnim brojem; po drugom\n"
-    "modelu cifre i crtice između njih; najviše " +
+    "Komanda proveri ips proverava sadržaj QR koda kao NBS-ov validator (navedene\n"
+    "argumente, ili bez njih po jedan u redu sa standardnog ulaza) i za svaki ispisuje\n"
+    "red: redni broj (reda ulaza ili argumenta), tabulator, \"ispravan\" ili \"greška: \"\n"
+    "i sve greške redom kojim stoje, svaku kao polje, dvotačka i razlog, odvojene sa\n"
+    "\"; \" (nedostaje obavezno polje, polje van reda, pogrešna vrednost, nepoznat deo,\n"
+    "| na kraju, ...), pa tabulator i sam sadržaj (tabulatori i prelomi redova u njemu\n"
+    "kao U+FFFD). Prazan red ulaza dobija svoj red: \"greška: prazan red\". Sadržaj sa\n"
+    "prelomima redova u nazivu navodite kao argument. Poziv na broj (RO) počinje\n"
+    "modelom od dve cifre (00 kada ga primalac ne koristi): po modelu 97 samo cifre,\n"
+    "sa ispravnim kontrolnim brojem; po drugom modelu cifre i crtice između njih;\n"
+    "najviše " +
     broj(engine::kZnakovaPoziva) + " znakova, bez slova.\n";
 
 IpsKomanda::IpsKomanda(CLI::App& app, CLI::App& proveri) {

@@ -124,8 +124,14 @@ std::optional<Greska> proveri(std::string_view oznaka, const Nalog& nalog);
 // NJ and DŽ (a word in capitals). Everything else is kept as it is.
 std::string latinica(std::string_view tekst);
 
-// Reads a payload; empty when it is valid, with its fields in `nalog` (lines split on
-// CR LF or LF, the amount without "RSD"), else the first field that is wrong and why.
+// Reads a payload as the NBS's validator does: every fault of it in the order they
+// stand, each with its field ("" for the payload as a whole) and why: each required
+// field missing, a field out of its place or repeated, a wrong value, a part that is
+// no field, a "|", blank or line break at the end. Empty when the payload is valid,
+// with its fields in `nalog` (lines split on CR LF or LF, the amount without "RSD");
+// with faults, `nalog` holds what could be read.
+std::vector<Greska> procitajSve(std::string_view payload, Nalog& nalog);
+// The same, the first fault only: empty when the payload is valid.
 std::optional<Greska> procitaj(std::string_view payload, Nalog& nalog);
 
 }  // namespace engine::ips

@@ -131,9 +131,9 @@ TEST(RoundTrip, BuiltPayloadsCheckAsValid) {
     const std::vector<std::string> payloadi = poslednjaKolona(napravljeno.out, ';');
     ASSERT_EQ(payloadi.size(), kRedova);  // a payload for every slip
     std::string ulaz, ocekivano;
-    for (const std::string& p : payloadi) {
-        ulaz += p + '\n';
-        ocekivano += "ispravan\n";
+    for (std::size_t i = 0; i < payloadi.size(); ++i) {
+        ulaz += payloadi[i] + '\n';
+        ocekivano += std::to_string(i + 1) + "\tispravan\t" + payloadi[i] + '\n';
     }
     const clitest::Result provereno = run("proveri ips", ulaz);
     EXPECT_EQ(provereno.out, ocekivano);
