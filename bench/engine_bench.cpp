@@ -143,6 +143,16 @@ BENCHMARK_CAPTURE(reader, racun_iban, engine::oblici::racun, "RS35 1600 0000 000
 BENCHMARK_CAPTURE(reader, kb, engine::oblici::poziv, "36-0011031234562");
 BENCHMARK_CAPTURE(reader, kb_model, engine::oblici::poziv, "97-53-1163123426");
 BENCHMARK_CAPTURE(reader, kb_digits_21, engine::oblici::poziv, "9705123456789012345678901");
+// As copied from web pages, PDFs and word processors: blanks and tabs at the ends,
+// no-break spaces (U+00A0, U+202F) between groups, an IBAN's "rs" in small letters.
+BENCHMARK_CAPTURE(reader, jmbg_blanks, engine::oblici::jmbg, " 0101990710008\t");
+BENCHMARK_CAPTURE(reader, jmbg_nbsp, engine::oblici::jmbg, "010199\u00A0071000\u00A08");
+BENCHMARK_CAPTURE(reader, pib_rs_blanks, engine::oblici::pib, " rs100000024 ");
+BENCHMARK_CAPTURE(reader, racun_blanks, engine::oblici::racun, " 160-0000000012345-95 ");
+BENCHMARK_CAPTURE(reader, racun_nbsp, engine::oblici::racun, "160\u00A012345\u00A095");
+BENCHMARK_CAPTURE(reader, racun_iban_rs, engine::oblici::racun, "rs35 1600 0000 0001 2345 95 ");
+BENCHMARK_CAPTURE(reader, kb_blanks, engine::oblici::poziv, " 97-53-1163123426 ");
+BENCHMARK_CAPTURE(reader, kb_nbsp, engine::oblici::poziv, "97\u202F53\u202F1163123426");
 
 }  // namespace
 

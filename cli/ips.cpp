@@ -10,6 +10,7 @@
 
 #include "cli/fajl.h"
 #include "cli/io.h"
+#include "cli/text.h"
 #include "qr/simbol.h"
 #include "qr/slike.h"
 
@@ -53,6 +54,21 @@ int ipsJedan(const engine::ips::Nalog& nalog, const IpsSlike& slike) {
     }
 }
 
+// Appends the answer for one payload: its number, a tab, "ispravan" or "greška: " and
+// every fault, a tab, the payload as a field of the line. True for "ispravan".
+bool proveriJedan(std::string_view payload, std::size_t broj, bool red, std::string& out) {
+    out.append(std::to_string(broj)).append("\t");
+    engine::ips::Nalog nalog;
+    const std::vector<engine::ips::Greska> greske =
+        payload.empty() && red ? std::vector<engine::ips::Greska>{{"", "prazan red"}}
+                               : engine::ips::procitajSve(payload, nalog);
+    if (greske.empty()) out.append("ispravan");
+    for (std::size_t i = 0; i < greske.size(); ++i)
+        out.append(i == 0 ? "greška: " : "; ").append(opisGreske(greske[i], nullptr));
+    out.append("\t").append(shown(payload)).append("\n");
+    return greske.empty();
+}
+
 }  // namespace
 
 std::string opisGreske(const engine::ips::Greska& g, const char* prefiks) {
@@ -70,17 +86,15 @@ std::string opisGreske(const engine::ips::Greska& g, const char* prefiks) {
 int proveriIps(const std::vector<std::string>& payloads) {
     Output out;
     bool sviIspravni = true;
-    engine::ips::Nalog nalog;
-    const auto proveri = [&](std::string_view payload) {
-        const auto g = engine::ips::procitaj(payload, nalog);
-        out.text().append(g ? "greška: " + opisGreske(*g, nullptr) + "\n"
-                            : std::string("ispravan\n"));
-        sviIspravni &= !g;
-        out.spill();
-    };
     if (!payloads.empty()) {
-        for (const std::string& p : payloads) proveri(p);
-    } else if (!checkLines(out, [&](std::string_view line, std::size_t) { proveri(line); })) {
+        for (std::size_t i = 0; i < payloads.size(); ++i) {
+            sviIspravni &= proveriJedan(payloads[i], i + 1, false, out.text());
+            out.spill();
+        }
+    } else if (!checkLines(out, [&](std::string_view line, std::size_t n) {
+                   sviIspravni &= proveriJedan(line, n, true, out.text());
+                   out.spill();
+               })) {
         return 2;
     }
     return checkedStatus(out, sviIspravni);

@@ -41,9 +41,12 @@ struct IpsOpcije {
 // cannot be made or its earlier pictures removed, or the input cannot be read.
 int pokreniIps(const IpsOpcije& opcije);
 
-// Checks payloads given, or with none those of standard input, one a line: a line
-// each, "ispravan" or "greška: " with the field and why. The exit status: 0 when all
-// are valid, else 1.
+// Checks payloads given, or with none those of standard input, one a line, as the
+// NBS's validator does: a line each, its number (its line, or its argument's place), a
+// tab, "ispravan" or "greška: " and every fault, each its field and why ("R: ...",
+// joined by "; "), a tab, and the payload made safe for the field (cli/text.h). An
+// empty line keeps its place, "greška: prazan red". The exit status: 0 when all are
+// valid, 1 when any is not, 2 when standard input cannot be read.
 int proveriIps(const std::vector<std::string>& payloads);
 
 // What is wrong, for a message: "R: " and the reason, or with `prefiks` the option or

@@ -33,9 +33,9 @@ const std::string kIpsTekst =
     "kao 18 cifara ili kao IBAN RS35...; poziv na broj po modelu 97 u bilo kom obliku\n"
     "koji prima proveri kb: 97-92-116312314, 9792116312314, 92-116312314 (bez\n"
     "modela). U sadržaj koda račun ide kao 18 cifara, a poziv na broj kao 97, kontrolni\n"
-    "broj i broj, bez crtica. Iznos se piše ciframa, sa decimalnim zarezom ili tačkom i\n"
-    "najviše dve decimale, bez razdvajanja hiljada. --primalac i --platilac se mogu\n"
-    "navesti do tri puta, po jedan red. Šifra plaćanja je podrazumevano " +
+    "broj i broj, bez crtica. Iznos se piše ciframa, po želji sa decimalnim zarezom ili\n"
+    "tačkom i jednom ili dve decimale, bez razdvajanja hiljada. --primalac i --platilac\n"
+    "se mogu navesti do tri puta, po jedan red. Šifra plaćanja je podrazumevano " +
     kSifra +
     " (javni\n"
     "prihodi, bezgotovinski). Svrha ima do " +
@@ -68,12 +68,17 @@ const std::string kIpsTekst =
     "(ips-broj.png, ništa drugo), pa nijedna slika ranije tabele ne ostaje da se\n"
     "zameni za red ove.\n"
     "\n"
-    "Komanda proveri ips proverava sadržaj QR koda (navedene argumente, ili bez njih\n"
-    "po jedan u redu sa standardnog ulaza) i za svaki ispisuje red \"ispravan\" ili\n"
-    "\"greška: \", polje i razlog. Sadržaj sa prelomima redova u nazivu navodite kao\n"
-    "argument. Poziv na broj (RO) počinje modelom od dve cifre (00 kada ga primalac\n"
-    "ne koristi): po modelu 97 samo cifre, sa ispravnim kontrolnim brojem; po drugom\n"
-    "modelu cifre i crtice između njih; najviše " +
+    "Komanda proveri ips proverava sadržaj QR koda kao NBS-ov validator (navedene\n"
+    "argumente, ili bez njih po jedan u redu sa standardnog ulaza) i za svaki ispisuje\n"
+    "red: redni broj (reda ulaza ili argumenta), tabulator, \"ispravan\" ili \"greška: \"\n"
+    "i sve greške redom kojim stoje, svaku kao polje, dvotačka i razlog, odvojene sa\n"
+    "\"; \" (nedostaje obavezno polje, polje van reda, pogrešna vrednost, nepoznat deo,\n"
+    "| na kraju, ...), pa tabulator i sam sadržaj (tabulatori i prelomi redova u njemu\n"
+    "kao U+FFFD). Prazan red ulaza dobija svoj red: \"greška: prazan red\". Sadržaj sa\n"
+    "prelomima redova u nazivu navodite kao argument. Poziv na broj (RO) počinje\n"
+    "modelom od dve cifre (00 kada ga primalac ne koristi): po modelu 97 samo cifre,\n"
+    "sa ispravnim kontrolnim brojem; po drugom modelu cifre i crtice između njih;\n"
+    "najviše " +
     broj(engine::kZnakovaPoziva) + " znakova, bez slova.\n";
 
 IpsKomanda::IpsKomanda(CLI::App& app, CLI::App& proveri) {

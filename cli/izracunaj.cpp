@@ -20,11 +20,14 @@ struct Greska : std::runtime_error {
 };
 
 // The value of field `ime`, up to `najvise` digits: the first character that is not
-// a digit, or the first past the last allowed, is refused.
+// a digit is refused, then digits past the last allowed, counted.
 std::u16string polje(std::string_view ime, std::string_view vrednost, std::size_t najvise) {
     for (std::size_t i = 0; i < vrednost.size(); ++i)
-        if (vrednost[i] < '0' || vrednost[i] > '9' || i == najvise)
+        if (vrednost[i] < '0' || vrednost[i] > '9')
             throw Greska(std::string(ime) + ", " + engine::utf8::odbijen(vrednost, i, i + 1));
+    if (vrednost.size() > najvise)
+        throw Greska(std::string(ime) + " ima najviše " + cifara(static_cast<int>(najvise)) +
+                     " (ovde: " + std::to_string(vrednost.size()) + ")");
     return toU16(vrednost);
 }
 

@@ -30,16 +30,20 @@ struct Mesto {
     std::size_t broj;
 };
 
+// Appends the answer for text that is no number: as given, and where it came from and
+// why. False.
+bool greska(std::string_view broj, Mesto m, std::string_view razlog, std::string& out) {
+    out += shown(broj);
+    out.append("\tgreška: ").append(m.vrsta).append(" ");
+    out.append(std::to_string(m.broj)).append(", ").append(razlog).append("\n");
+    return false;
+}
+
 // Appends the answer for one number, read by the engine's reader of its kind. True
 // for "ispravan".
 bool proveri(Vrsta vrsta, std::string_view broj, Mesto m, std::string& out) {
     const engine::oblici::Broj b = procitaj(vrsta, broj);
-    if (!b) {
-        out += shown(broj);
-        out.append("\tgreška: ").append(m.vrsta).append(" ");
-        out.append(std::to_string(m.broj)).append(", ").append(b.greska).append("\n");
-        return false;
-    }
+    if (!b) return greska(broj, m, b.greska, out);
     out.append(b.oblik());
     out.append(b.ispravan ? std::string_view("\tispravan\n") : std::string_view("\tneispravan\n"));
     return b.ispravan;
@@ -54,7 +58,9 @@ int proveriSve(Vrsta vrsta, const std::vector<std::string>& brojevi) {
             out.spill();
         }
     } else if (!checkLines(out, [&](std::string_view line, std::size_t n) {
-                   sviIspravni &= proveri(vrsta, line, {"red", n}, out.text());
+                   // An empty line keeps its place in the answers.
+                   sviIspravni &= line.empty() ? greska(line, {"red", n}, "prazan red", out.text())
+                                               : proveri(vrsta, line, {"red", n}, out.text());
                    out.spill();
                })) {
         return 2;

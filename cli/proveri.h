@@ -21,7 +21,8 @@ struct ProveriOpcije {
 // Checks the numbers given, or with none the lines of standard input. For each number
 // a line: its canonical form (an account in its full dashed form, a reference as
 // 97-CC-<number>), a tab, then "ispravan" or "neispravan"; or the text as given, a
-// tab, "greška: ", where it came from ("red 3", "argument 2") and what is wrong. The
+// tab, "greška: ", where it came from ("red 3", "argument 2") and what is wrong ("prazan
+// red" for an empty line, which keeps its place: a line of answer for each). The
 // exit status: 0 when every number is correct, 1 when any is not, 2 when standard
 // input cannot be read or the answers cannot be written.
 int pokreniProveri(const ProveriOpcije& opcije);

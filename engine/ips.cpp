@@ -12,10 +12,6 @@ namespace engine::ips {
 
 namespace {
 
-constexpr bool cifra(char c) { return c >= '0' && c <= '9'; }
-
-bool sveCifre(std::string_view t) { return std::all_of(t.begin(), t.end(), cifra); }
-
 // Where a field's payload form goes: the payload, and the slip's parts when they are
 // asked for.
 struct Pisac {
@@ -47,27 +43,10 @@ std::optional<Greska> racun(std::string_view oznaka, std::string_view t, Pisac& 
 
 // The amount with a decimal comma and two decimals, its leading zeros dropped.
 std::optional<Greska> iznos(std::string_view t, Pisac& p) {
-    const std::size_t tacka = t.find_first_of(".,");
-    std::string_view celi = t.substr(0, tacka);
-    const std::string_view decimale =
-        tacka == std::string_view::npos ? std::string_view() : t.substr(tacka + 1);
-    if (celi.empty() || decimale.size() > 2 || !sveCifre(celi) || !sveCifre(decimale))
-        return Greska{
-            "I", "iznos se piše ciframa, sa decimalnim zarezom ili tačkom i najviše dve decimale"};
-    while (celi.size() > 1 && celi.front() == '0') celi.remove_prefix(1);
-    char tekst[pravila::kIznosNajvise + 1];
-    const std::size_t duzina = celi.size() + 3;
-    if (duzina > pravila::kIznosNajvise)
-        return Greska{"I",
-                      "iznos ima najviše " + std::to_string(pravila::kIznosNajvise) + " znakova"};
-    char* c = std::copy(celi.begin(), celi.end(), tekst);
-    *c++ = ',';
-    *c++ = decimale.size() > 0 ? decimale[0] : '0';
-    *c++ = decimale.size() > 1 ? decimale[1] : '0';
-    const std::string_view i(tekst, duzina);
-    if (std::string razlog = pravila::iznos(i); !razlog.empty()) return Greska{"I", razlog};
+    std::string i;
+    if (std::string razlog = pravila::unetIznos(t, i); !razlog.empty()) return Greska{"I", razlog};
     p.out.append("|I:RSD").append(i);
-    if (p.delovi) p.delovi->iznos = i;
+    if (p.delovi) p.delovi->iznos = std::move(i);
     return std::nullopt;
 }
 

@@ -36,8 +36,8 @@ struct Nalog {
     std::string racun;
     // N: the payee's name and seat, one line each, at most three.
     std::vector<std::string> primalac;
-    // I: the amount in dinars, digits with an optional decimal comma (or point) and at
-    // most two decimals: 5000, 5000,5, 5000.50.
+    // I: the amount in dinars, digits with an optional decimal comma (or point) and one
+    // or two decimals after it: 5000, 5000,5, 5000.50; no thousands separator.
     std::string iznos;
     // O: the payer's account, as `racun`; empty for none.
     std::string racunPlatioca;
@@ -127,8 +127,14 @@ std::string latinica(std::string_view tekst);
 // written when bank apps' acceptance of Cyrillic cannot be counted on.
 void uLatinicu(Nalog& nalog);
 
-// Reads a payload; empty when it is valid, with its fields in `nalog` (lines split on
-// CR LF or LF, the amount without "RSD"), else the first field that is wrong and why.
+// Reads a payload as the NBS's validator does: every fault of it in the order they
+// stand, each with its field ("" for the payload as a whole) and why: each required
+// field missing, a field out of its place or repeated, a wrong value, a part that is
+// no field, a "|", blank or line break at the end. Empty when the payload is valid,
+// with its fields in `nalog` (lines split on CR LF or LF, the amount without "RSD");
+// with faults, `nalog` holds what could be read.
+std::vector<Greska> procitajSve(std::string_view payload, Nalog& nalog);
+// The same, the first fault only: empty when the payload is valid.
 std::optional<Greska> procitaj(std::string_view payload, Nalog& nalog);
 
 }  // namespace engine::ips

@@ -1,5 +1,7 @@
 // The reader of IPS payloads: the fields taken apart in their order, each checked by
-// the rules the builder keeps.
+// the rules the builder keeps, and every fault of a payload named where it stands.
+#include <array>
+
 #include "engine/ips.h"
 #include "engine/ipsrules.h"
 
@@ -67,48 +69,122 @@ std::optional<Greska> vrednost(std::size_t polje, std::string_view v, Nalog& n) 
     return greska(polje, razlog);
 }
 
-// The first required field in [od, do) that is missing.
-std::optional<Greska> nedostaje(std::size_t od, std::size_t doPolja) {
-    for (std::size_t i = od; i < doPolja; ++i)
-        if (kPolja[i].obavezno) return greska(i, "nedostaje obavezno polje");
-    return std::nullopt;
+// A payload's parts between its "|" read one after another, each fault added to the
+// list where it stands.
+class Citac {
+public:
+    Citac(Nalog& nalog, std::vector<Greska>& greske) : nalog_(nalog), greske_(greske) {}
+
+    // Which fields the payload holds anywhere: one that stands elsewhere is out of its
+    // place, not missing.
+    void ima(std::string_view deo) {
+        const std::size_t dvotacka = deo.find(':');
+        if (dvotacka == std::string_view::npos) return;
+        if (const std::size_t p = indeks(deo.substr(0, dvotacka)); p != kNema) ima_[p] = true;
+    }
+    void deo(std::string_view deo);
+    // The end: the required fields after the last read that are nowhere.
+    void kraj() { nedostaju(kNema); }
+
+private:
+    void nedostaju(std::size_t doPolja);
+    void nepoznat(std::string_view deo);
+    void dodaj(std::size_t polje, std::string razlog) {
+        greske_.push_back(greska(polje, std::move(razlog)));
+    }
+
+    Nalog& nalog_;
+    std::vector<Greska>& greske_;
+    std::array<bool, kNema> ima_{};
+    std::array<bool, kNema> procitano_{};
+    std::size_t sledece_ = 0;        // the first field that may still come in its place
+    std::size_t poslednje_ = kNema;  // the field read last, wherever it stood
+};
+
+void Citac::nedostaju(std::size_t doPolja) {
+    for (std::size_t i = sledece_; i < doPolja; ++i)
+        if (kPolja[i].obavezno && !ima_[i]) dodaj(i, "nedostaje obavezno polje");
+}
+
+void Citac::nepoznat(std::string_view deo) {
+    const std::string gde = poslednje_ == kNema
+                                ? std::string("na početku")
+                                : "posle polja " + std::string(kPolja[poslednje_].oznaka);
+    if (deo.empty()) {
+        greske_.push_back({"", poslednje_ == kNema ? std::string("tekst ne sme početi znakom |")
+                                                   : gde + " stoje dva | bez polja između njih"});
+        return;
+    }
+    // A tag of capitals is named: a field of another kind of code, or a typing error.
+    const std::string_view oznaka = deo.substr(0, deo.find(':'));
+    if (oznaka.size() < deo.size() && !oznaka.empty() && oznaka.size() <= 3 &&
+        oznaka.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") == std::string_view::npos) {
+        greske_.push_back({"", gde + " stoji nepoznato polje " + std::string(oznaka)});
+        return;
+    }
+    greske_.push_back({"", gde + " stoji nešto što nije polje OZNAKA:vrednost"});
+}
+
+void Citac::deo(std::string_view deo) {
+    const std::size_t dvotacka = deo.find(':');
+    const std::size_t polje =
+        dvotacka == std::string_view::npos ? kNema : indeks(deo.substr(0, dvotacka));
+    if (polje == kNema) return nepoznat(deo);
+    poslednje_ = polje;
+    if (procitano_[polje]) return dodaj(polje, "polje se ponavlja");
+    if (polje < sledece_) {
+        dodaj(polje, "polje mora stajati pre polja " + std::string(kPolja[sledece_ - 1].oznaka));
+    } else {
+        nedostaju(polje);
+        sledece_ = polje + 1;
+    }
+    procitano_[polje] = true;
+    const std::string_view v = deo.substr(dvotacka + 1);
+    if (v.empty())
+        return dodaj(polje, kPolja[polje].obavezno ? "obavezno polje nema vrednost"
+                                                   : "polje bez vrednosti se izostavlja");
+    if (auto g = vrednost(polje, v, nalog_)) greske_.push_back(std::move(*g));
+}
+
+// The parts of a payload between its "|".
+std::vector<std::string_view> delovi(std::string_view payload) {
+    std::vector<std::string_view> out;
+    for (std::size_t od = 0;;) {
+        const std::size_t kraj = payload.find('|', od);
+        out.push_back(payload.substr(od, kraj - od));
+        if (kraj == std::string_view::npos) return out;
+        od = kraj + 1;
+    }
 }
 
 }  // namespace
 
-std::optional<Greska> procitaj(std::string_view payload, Nalog& nalog) {
+std::vector<Greska> procitajSve(std::string_view payload, Nalog& nalog) {
     nalog = Nalog{};
-    if (payload.empty()) return Greska{"", "prazan tekst"};
-    const char poslednji = payload.back();
-    if (poslednji == '|') return Greska{"", "posle poslednjeg polja ne sme stajati |"};
-    if (poslednji == ' ' || poslednji == '\r' || poslednji == '\n')
-        return Greska{"", "na kraju ne sme stajati razmak ni prelom reda"};
-    std::size_t sledece = 0;  // the first field that may still come
-    while (true) {
-        const std::size_t kraj = payload.find('|');
-        const std::string_view deo = payload.substr(0, kraj);
-        const std::size_t dvotacka = deo.find(':');
-        const std::string_view ime = deo.substr(0, dvotacka);
-        const std::size_t polje = dvotacka == std::string_view::npos ? kNema : indeks(ime);
-        if (polje == kNema) {
-            if (sledece == 0) return Greska{"", "tekst mora početi poljem K:PR"};
-            return Greska{"", "posle polja " + std::string(kPolja[sledece - 1].oznaka) +
-                                  " stoji nešto što nije polje OZNAKA:vrednost"};
-        }
-        if (polje < sledece)
-            return greska(polje, polje + 1 == sledece
-                                     ? std::string("polje se ponavlja")
-                                     : "polje mora stajati pre polja " +
-                                           std::string(kPolja[sledece - 1].oznaka));
-        if (auto g = nedostaje(sledece, polje)) return g;
-        const std::string_view v = deo.substr(dvotacka + 1);
-        if (v.empty()) return greska(polje, "polje bez vrednosti se izostavlja");
-        if (auto g = vrednost(polje, v, nalog)) return g;
-        sledece = polje + 1;
-        if (kraj == std::string_view::npos) break;
-        payload.remove_prefix(kraj + 1);
-    }
-    return nedostaje(sledece, kPolja.size());
+    std::vector<Greska> greske;
+    if (payload.empty()) return {{"", "prazan tekst"}};
+    // What ends the payload is named at its end; the last field is read without it.
+    const std::size_t kraj = payload.find_last_not_of(" \r\n");
+    if (kraj == std::string_view::npos) return {{"", "u tekstu su samo razmaci ili prelomi reda"}};
+    const bool razmakNaKraju = kraj + 1 < payload.size();
+    payload = payload.substr(0, kraj + 1);
+    const bool crtaNaKraju = payload.back() == '|';
+    if (crtaNaKraju) payload.remove_suffix(1);
+
+    Citac citac(nalog, greske);
+    const std::vector<std::string_view> d = delovi(payload);
+    for (const std::string_view deo : d) citac.ima(deo);
+    for (const std::string_view deo : d) citac.deo(deo);
+    citac.kraj();
+    if (crtaNaKraju) greske.push_back({"", "posle poslednjeg polja ne sme stajati |"});
+    if (razmakNaKraju) greske.push_back({"", "na kraju ne sme stajati razmak ni prelom reda"});
+    return greske;
+}
+
+std::optional<Greska> procitaj(std::string_view payload, Nalog& nalog) {
+    std::vector<Greska> greske = procitajSve(payload, nalog);
+    if (greske.empty()) return std::nullopt;
+    return std::move(greske.front());
 }
 
 }  // namespace engine::ips

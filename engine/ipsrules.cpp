@@ -1,5 +1,7 @@
 #include "engine/ipsrules.h"
 
+#include <algorithm>
+
 #include "engine/moduli.h"
 #include "engine/utf8.h"
 
@@ -28,6 +30,18 @@ bool srpskoSlovo(char32_t c) {
 
 // Visible ASCII except "|", which separates the fields, and "\".
 bool dozvoljenAscii(unsigned char c) { return c >= 0x20 && c <= 0x7E && c != '|' && c != '\\'; }
+
+// Whether an amount has its thousands set apart: two decimal signs ("5.000,00",
+// "1.000.000"), or a blank or an apostrophe between digits ("5 000", "5'000").
+bool razdvojeneHiljade(std::string_view t) {
+    if (std::count(t.begin(), t.end(), '.') + std::count(t.begin(), t.end(), ',') > 1) return true;
+    for (std::size_t i = 1; i < t.size(); ++i) {
+        if (!moduli::cifra(t[i - 1])) continue;
+        const std::size_t n = t[i] == '\'' ? 1 : utf8::razmak(t, i);
+        if (n > 0 && i + n < t.size() && moduli::cifra(t[i + n])) return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -85,7 +99,9 @@ std::string poziv(std::string_view t) {
         if (c != '-') {
             // All before it is ASCII: byte i + 2 is character i + 3.
             std::string razlog = utf8::odbijen(t, i + 2, i + 3);
-            if (utf8::dekodiraj(t, i + 2).duzina != 0) razlog += ": poziv na broj se piše ciframa";
+            const utf8::Znak z = utf8::dekodiraj(t, i + 2);
+            if (z.duzina != 0 && utf8::zamena(z.kod).empty())
+                razlog += ": poziv na broj se piše ciframa";
             return razlog;
         }
         if (model == "97") return "poziv na broj po modelu 97 se piše samo ciframa, bez crtica";
@@ -124,6 +140,25 @@ std::string iznos(std::string_view t) {
     if (t.find_first_of("123456789") == std::string_view::npos)
         return "iznos mora biti veći od nule";
     return {};
+}
+
+std::string unetIznos(std::string_view t, std::string& iznos) {
+    const std::size_t znak = t.find_first_of(".,");
+    std::string_view celi = t.substr(0, znak);
+    const std::string_view decimale =
+        znak == std::string_view::npos ? std::string_view() : t.substr(znak + 1);
+    const bool bezDecimala = znak == std::string_view::npos;
+    if (celi.empty() || !moduli::sveCifre(celi) || !moduli::sveCifre(decimale) ||
+        (!bezDecimala && (decimale.empty() || decimale.size() > 2))) {
+        if (razdvojeneHiljade(t)) return "iznos se piše bez razdvajanja hiljada (npr. 5000,00)";
+        return "iznos se piše ciframa, po želji sa decimalnim zarezom ili tačkom i jednom ili "
+               "dve decimale";
+    }
+    while (celi.size() > 1 && celi.front() == '0') celi.remove_prefix(1);
+    iznos.assign(celi).push_back(',');
+    iznos.push_back(decimale.size() > 0 ? decimale[0] : '0');
+    iznos.push_back(decimale.size() > 1 ? decimale[1] : '0');
+    return pravila::iznos(iznos);
 }
 
 }  // namespace engine::ips::pravila

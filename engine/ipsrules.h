@@ -46,6 +46,11 @@ std::string sifra(std::string_view tekst);
 // decimals, above zero, at most kZnakovaIznosa characters.
 std::string iznos(std::string_view tekst);
 
+// An amount as a slip or the command gives it: digits, perhaps a decimal comma or point
+// and one or two decimals, no thousands separator; in `iznos` as the payload holds it
+// after "RSD" (leading zeros dropped, two decimals), which iznos() then checks.
+std::string unetIznos(std::string_view tekst, std::string& iznos);
+
 // Longest amount after "RSD" (engine/granice.h).
 inline constexpr std::size_t kIznosNajvise = kZnakovaIznosa;
 

@@ -36,6 +36,30 @@ struct Cifre {
 
 constexpr std::size_t kProcitan = std::string_view::npos;
 
+// `t` with the blanks and tabs at its end cut off, and in `od` the first byte after
+// those at its start: the bytes keep their places in the text as given, so a refused
+// character is counted from the start the reader of the message sees.
+std::string_view bezKrajeva(std::string_view t, std::size_t& od) {
+    while (!t.empty()) {
+        const std::size_t n = t.back() == '\t' ? 1 : utf8::razmakNaKraju(t);
+        if (n == 0) break;
+        t.remove_suffix(n);
+    }
+    od = 0;
+    while (od < t.size()) {
+        const std::size_t n = t[od] == '\t' ? 1 : utf8::razmak(t, od);
+        if (n == 0) break;
+        od += n;
+    }
+    return t;
+}
+
+// Whether the two letters at byte `od` are RS, in capitals or not: the country of a
+// Serbian IBAN, or of a PIB on e-invoices.
+bool rs(std::string_view t, std::size_t od) {
+    return t.size() >= od + 2 && (t[od] | 0x20) == 'r' && (t[od + 1] | 0x20) == 's';
+}
+
 // Reads the digits of `t` from byte `od`. A separator is one dash or a run of blanks
 // (blanks only without `crtice`), and stands only between two digits, but with
 // `prazne` two dashes in a row enclose an empty group. The index of the first byte
@@ -54,16 +78,17 @@ std::size_t citaj(std::string_view t, std::size_t od, Cifre& c, bool crtice = tr
             continue;
         }
         const bool crtica = z == '-' && crtice;
-        if (!crtica && z != ' ') return i;
+        if (!crtica && utf8::razmak(t, i) == 0) return i;
         if (cekaCifru && !(prazne && crtica && i > od && t[i - 1] == '-')) return i;
         c.zatvori(grupa);
         grupa = 0;
         separator = i;
         cekaCifru = true;
-        if (crtica)
+        if (crtica) {
             ++i;
-        else
-            while (i < t.size() && t[i] == ' ') ++i;
+            continue;
+        }
+        for (std::size_t n; i < t.size() && (n = utf8::razmak(t, i)) > 0;) i += n;
     }
     if (i == od) return kProcitan;  // nothing at all
     if (cekaCifru) return separator;
@@ -71,8 +96,13 @@ std::size_t citaj(std::string_view t, std::size_t od, Cifre& c, bool crtice = tr
     return kProcitan;
 }
 
-// What is wrong with byte `at` of `t`, all before it being ASCII.
-std::string odbijen(std::string_view t, std::size_t at) { return utf8::odbijen(t, at, at + 1); }
+// What is wrong with byte `at` of `t`, all before it read as well-formed characters
+// (digits, separators, blanks), which are counted from the start.
+std::string odbijen(std::string_view t, std::size_t at) {
+    std::size_t redni = 1;
+    for (std::size_t i = 0; i < at; ++i) redni += (static_cast<unsigned char>(t[i]) & 0xC0) != 0x80;
+    return utf8::odbijen(t, at, redni);
+}
 
 Broj greska(std::string razlog) {
     Broj b;
@@ -98,33 +128,54 @@ bool racunDrzi(const char* d) {
     return kontrolni97(vrednost8(d) * kStepen[8] + vrednost8(d + 8)) == dveCifre(d + 16);
 }
 
-// Digits with blanks and dashes read past, exactly `koliko` of them, their check
-// digits by `drzi`; out of line, so that the usual number, digits alone, pays nothing
-// for it.
-[[gnu::noinline]] Broj razdvojene(std::string_view t, std::size_t od, std::size_t koliko,
-                                  const char* ime, bool (*drzi)(const char*)) {
-    Cifre c;
-    if (const std::size_t at = citaj(t, od, c); at != kProcitan)
-        return greska(std::string(ime) + ": " + odbijen(t, at));
-    if (c.broj != koliko)
-        return greska(std::string(ime) + " ima " + std::to_string(koliko) +
-                      " cifara (ovde: " + std::to_string(c.broj) + ")");
+// A number of digits only: how many, its name in messages, the rule of its check
+// digits, and whether the "RS" of e-invoices may come first.
+struct Vrsta {
+    std::size_t cifara;
+    const char* ime;
+    bool (*drzi)(const char*);
+    bool rs;
+};
+constexpr Vrsta kJmbg{kCifaraJmbg, "JMBG", jmbgDrzi, false};
+constexpr Vrsta kPib{kCifaraPib, "PIB", pibDrzi, true};
+
+// Whether `t` from byte `od` to its end is digits only, exactly as many as `v` has.
+inline bool sameCifre(std::string_view t, std::size_t od, const Vrsta& v) {
+    return t.size() - od == v.cifara && sveCifre(t.substr(od));
+}
+
+// Those digits, read in place.
+inline Broj uMestu(std::string_view t, std::size_t od, const Vrsta& v) {
     Broj b;
-    dodaj(b, c.tekst());
-    b.ispravan = drzi(c.c);
+    dodaj(b, t.substr(od));
+    b.ispravan = v.drzi(t.data() + od);
     return b;
 }
 
-// Digits only, read in place (the result built where the caller wants it), or digits
-// with blanks and dashes read past: exactly `koliko` of them.
-inline Broj cifre(std::string_view t, std::size_t od, std::size_t koliko, const char* ime,
-                  bool (*drzi)(const char*)) {
-    if (t.size() - od != koliko || !sveCifre(t.substr(od)))
-        return razdvojene(t, od, koliko, ime, drzi);
+// Digits between blanks at the ends, or with blanks and dashes read past; out of line,
+// so that the usual number, digits alone, pays nothing for it.
+[[gnu::noinline]] Broj razdvojene(std::string_view t, const Vrsta& v) {
+    std::size_t od;
+    t = bezKrajeva(t, od);
+    if (v.rs && rs(t, od)) od += 2;
+    if (sameCifre(t, od, v)) return uMestu(t, od, v);
+    Cifre c;
+    if (const std::size_t at = citaj(t, od, c); at != kProcitan)
+        return greska(std::string(v.ime) + ": " + odbijen(t, at));
+    if (c.broj != v.cifara)
+        return greska(std::string(v.ime) + " ima " + std::to_string(v.cifara) +
+                      " cifara (ovde: " + std::to_string(c.broj) + ")");
     Broj b;
-    dodaj(b, t.substr(od));
-    b.ispravan = drzi(t.data() + od);
+    dodaj(b, c.tekst());
+    b.ispravan = v.drzi(c.c);
     return b;
+}
+
+// Digits only, read in place (the result built where the caller wants it), or any
+// other form of them.
+inline Broj cifre(std::string_view t, std::size_t od, const Vrsta& v) {
+    if (!sameCifre(t, od, v)) return razdvojene(t, v);
+    return uMestu(t, od, v);
 }
 
 constexpr const char* kObliciRacuna =
@@ -140,32 +191,34 @@ void punOblik(Broj& b, const char* d) {
     dodaj(b, {d + 16, 2});
 }
 
-// An account whose parts are apart, or the 18 digits with separators.
-[[gnu::noinline]] Broj razdvojenRacun(std::string_view t) {
-    Cifre c;
-    if (const std::size_t at = citaj(t, 0, c, true, true); at != kProcitan)
-        return greska("račun: " + odbijen(t, at));
-    char d[kCifaraRacuna];
-    const std::string_view s = c.tekst();
-    if (c.brojGrupa == 1 && c.broj == kCifaraRacuna) {
-        std::copy(s.begin(), s.end(), d);
-    } else if (c.brojGrupa == 3 && c.grupe[0] == 3 && c.grupe[1] <= 13 && c.grupe[2] == 2) {
-        std::fill(std::begin(d), std::end(d), '0');
-        std::copy(s.begin(), s.begin() + 3, d);
-        std::copy(s.begin() + 3, s.end() - 2, d + 16 - c.grupe[1]);
-        std::copy(s.end() - 2, s.end(), d + 16);
-    } else {
-        return greska(kObliciRacuna);
+// The full form and the 18 digits, as they mostly come: read into `b`, or false. The
+// full form's middle part as the eight digits from its start and the eight up to its
+// end.
+inline bool kanonskiRacun(std::string_view t, Broj& b) {
+    if (t.size() == 20 && t[3] == '-' && t[17] == '-' && cifra(t[0]) && cifra(t[1]) &&
+        cifra(t[2]) && sveCifre<char>(osam(t.data() + 4)) && sveCifre<char>(osam(t.data() + 9)) &&
+        cifra(t[18]) && cifra(t[19])) {
+        dodaj(b, t);
+        const std::uint64_t banka =
+            static_cast<unsigned>(dveCifre(t.data())) * 10 + static_cast<unsigned>(t[2] - '0');
+        const std::uint64_t sredina =
+            vrednost8(t.data() + 4) * kStepen[5] + vrednost8(t.data() + 9) % kStepen[5];
+        b.ispravan = kontrolni97(banka * 10'000'000'000'000 + sredina) == dveCifre(t.data() + 18);
+        return true;
     }
-    Broj b;
-    punOblik(b, d);
-    b.ispravan = racunDrzi(d);
-    return b;
+    if (t.size() == kCifaraRacuna && sveCifre(t)) {
+        punOblik(b, t.data());
+        b.ispravan = racunDrzi(t.data());
+        return true;
+    }
+    return false;
 }
 
-[[gnu::noinline]] Broj iban(std::string_view t) {
+// The IBAN after its "RS" at byte `od`: blanks between its digits, its own check
+// digits holding.
+Broj iban(std::string_view t, std::size_t od) {
     Cifre c;
-    if (const std::size_t at = citaj(t, 2, c, false); at != kProcitan)
+    if (const std::size_t at = citaj(t, od, c, false); at != kProcitan)
         return greska("IBAN: " + odbijen(t, at));
     if (c.broj != 2 + kCifaraRacuna)
         return greska("IBAN ima RS, 2 kontrolne cifre i " + std::to_string(kCifaraRacuna) +
@@ -181,46 +234,66 @@ void punOblik(Broj& b, const char* d) {
     return b;
 }
 
+// Whether byte `od` begins an IBAN of another country: two letters, two digits.
+bool stranIban(std::string_view t, std::size_t od) {
+    const auto slovo = [](char z) { return (z | 0x20) >= 'a' && (z | 0x20) <= 'z'; };
+    return t.size() >= od + 4 && slovo(t[od]) && slovo(t[od + 1]) && cifra(t[od + 2]) &&
+           cifra(t[od + 3]);
+}
+
+// An account between blanks at the ends, whose parts are apart, or the 18 digits with
+// separators, or an IBAN.
+[[gnu::noinline]] Broj razdvojenRacun(std::string_view t) {
+    std::size_t od;
+    t = bezKrajeva(t, od);
+    if (rs(t, od)) return iban(t, od + 2);
+    if (stranIban(t, od))
+        return greska("prima se samo srpski IBAN (RS…), ne " + std::string(t.substr(od, 2)) + "…");
+    Broj b;
+    if (kanonskiRacun(t.substr(od), b)) return b;
+    Cifre c;
+    if (const std::size_t at = citaj(t, od, c, true, true); at != kProcitan)
+        return greska("račun: " + odbijen(t, at));
+    char d[kCifaraRacuna];
+    const std::string_view s = c.tekst();
+    if (c.brojGrupa == 1 && c.broj == kCifaraRacuna) {
+        std::copy(s.begin(), s.end(), d);
+    } else if (c.brojGrupa == 3 && c.grupe[0] == 3 && c.grupe[1] <= 13 && c.grupe[2] == 2) {
+        std::fill(std::begin(d), std::end(d), '0');
+        std::copy(s.begin(), s.begin() + 3, d);
+        std::copy(s.begin() + 3, s.end() - 2, d + 16 - c.grupe[1]);
+        std::copy(s.end() - 2, s.end(), d + 16);
+    } else {
+        return greska(kObliciRacuna);
+    }
+    punOblik(b, d);
+    b.ispravan = racunDrzi(d);
+    return b;
+}
+
 }  // namespace
 
 int kontrolniBroj(std::string_view cifre) { return kontrolni97(cifre); }
 
-Broj jmbg(std::string_view tekst) { return cifre(tekst, 0, kCifaraJmbg, "JMBG", jmbgDrzi); }
+Broj jmbg(std::string_view tekst) { return cifre(tekst, 0, kJmbg); }
 
-Broj pib(std::string_view tekst) {
-    return cifre(tekst, tekst.substr(0, 2) == "RS" ? 2 : 0, kCifaraPib, "PIB", pibDrzi);
-}
+Broj pib(std::string_view tekst) { return cifre(tekst, rs(tekst, 0) ? 2 : 0, kPib); }
 
 Broj racun(std::string_view t) {
-    if (t.substr(0, 2) == "RS") return iban(t);
     Broj b;
-    // The full form and the 18 digits, as they mostly come. The full form's middle
-    // part as the eight digits from its start and the eight up to its end.
-    if (t.size() == 20 && t[3] == '-' && t[17] == '-' && cifra(t[0]) && cifra(t[1]) &&
-        cifra(t[2]) && sveCifre<char>(osam(t.data() + 4)) && sveCifre<char>(osam(t.data() + 9)) &&
-        cifra(t[18]) && cifra(t[19])) {
-        dodaj(b, t);
-        const std::uint64_t banka =
-            static_cast<unsigned>(dveCifre(t.data())) * 10 + static_cast<unsigned>(t[2] - '0');
-        const std::uint64_t sredina =
-            vrednost8(t.data() + 4) * kStepen[5] + vrednost8(t.data() + 9) % kStepen[5];
-        b.ispravan = kontrolni97(banka * 10'000'000'000'000 + sredina) == dveCifre(t.data() + 18);
-        return b;
-    }
-    if (t.size() == kCifaraRacuna && sveCifre(t)) {
-        punOblik(b, t.data());
-        b.ispravan = racunDrzi(t.data());
-        return b;
-    }
+    if (kanonskiRacun(t, b)) return b;
     return razdvojenRacun(t);
 }
 
 namespace {
 
-// Any form of a reference: the digits read past their separators, the model found.
+// Any form of a reference, between blanks at the ends: the digits read past their
+// separators, the model found.
 [[gnu::noinline]] Broj razdvojenPoziv(std::string_view t) {
+    std::size_t od;
+    t = bezKrajeva(t, od);
     Cifre c;
-    if (const std::size_t at = citaj(t, 0, c); at != kProcitan)
+    if (const std::size_t at = citaj(t, od, c); at != kProcitan)
         return greska("poziv na broj: " + odbijen(t, at));
     const std::size_t n = c.broj;
     const std::string_view d = c.tekst();

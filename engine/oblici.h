@@ -3,8 +3,11 @@
 // one for each kind, taking the number in every form in which banks, slips and this
 // program write it, and giving its canonical form with whether its check digits hold,
 // or the reason, in Serbian and naming the number, why the text is not such a number.
-// Blanks or dashes between digits are read past; anything else is refused, never
-// guessed at. A number in its canonical form is read without allocating.
+// Blanks or dashes between digits are read past, and blanks and tabs at either end; a
+// blank is a space or the no-break, figure or narrow no-break space (U+00A0, U+2007,
+// U+202F) that text copied from web pages, PDFs and word processors brings. The "RS"
+// of an IBAN or a PIB may be in small letters. Anything else is refused, never guessed
+// at. A number in its canonical form is read without allocating.
 //
 //   JMBG       0101990710008, 010199 0710008, 010199-071000-8         -> 13 digits
 //   PIB        100000024, RS100000024, 100 000 024                     -> 9 digits
@@ -48,7 +51,8 @@ Broj pib(std::string_view tekst);
 // A bank account: 000-0000000000000-00 with the middle part perhaps short (its
 // leading zeros left out) and blanks or dashes between the parts, the 18 digits
 // alone, or the IBAN RS.. whose own ISO 13616 check digits must hold, else it is
-// refused. Canonical: the full dashed form, 845-0000000404849-87.
+// refused, as is an IBAN of another country. Canonical: the full dashed form,
+// 845-0000000404849-87.
 Broj racun(std::string_view tekst);
 // A model-97 reference ("poziv na broj"): the model 97 or not, then two check digits
 // and a number of 1 to kCifaraPoziva digits (ISO/IEC 7064 MOD 97-10, computed digit

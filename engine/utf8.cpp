@@ -69,12 +69,63 @@ bool nevidljiv(char32_t kod) {
     return false;
 }
 
+namespace {
+
+// The Serbian names of the invisible characters that text copied from web pages, PDFs
+// and word processors brings most often; null for the others.
+const char* ime(char32_t kod) {
+    struct Ime {
+        char32_t kod;
+        const char* ime;
+    };
+    static constexpr Ime kImena[] = {
+        {0x0009, "tabulator"},
+        {0x000A, "prelom reda"},
+        {0x000D, "povratak na početak reda"},
+        {0x00A0, "tvrdi razmak"},
+        {0x00AD, "meka crtica"},
+        {0x2007, "razmak širine cifre"},
+        {0x200B, "razmak nulte širine"},
+        {0x200C, "nespajač nulte širine"},
+        {0x200D, "spajač nulte širine"},
+        {0x200E, "oznaka smera sleva nadesno"},
+        {0x200F, "oznaka smera zdesna nalevo"},
+        {0x202F, "uski tvrdi razmak"},
+        {0x2060, "spajač reči"},
+        {0xFEFF, "BOM, oznaka redosleda bajtova"},
+    };
+    for (const Ime& i : kImena)
+        if (i.kod == kod) return i.ime;
+    return nullptr;
+}
+
+}  // namespace
+
+std::string_view zamena(char32_t kod) {
+    switch (kod) {
+    case 0x201C:
+    case 0x201D:
+    case 0x201E:
+        return "obični navodnik \"";
+    case 0x2018:
+    case 0x2019:
+        return "obični apostrof '";
+    case 0x2013:
+    case 0x2014:
+    case 0x2212:
+        return "obična crtica -";
+    default:
+        return {};
+    }
+}
+
 std::string opis(std::string_view t, std::size_t at) {
     const Znak z = dekodiraj(t, at);
     if (nevidljiv(z.kod)) {
         char kod[16];
         std::snprintf(kod, sizeof kod, "U+%04X", static_cast<unsigned>(z.kod));
-        return kod;
+        const char* naziv = ime(z.kod);
+        return naziv ? std::string(kod) + ", " + naziv : std::string(kod);
     }
     std::string out(1, '\'');
     out.append(t.substr(at, z.duzina)).push_back('\'');
@@ -83,8 +134,12 @@ std::string opis(std::string_view t, std::size_t at) {
 
 std::string odbijen(std::string_view t, std::size_t at, std::size_t redni) {
     const std::string znak = "znak " + std::to_string(redni);
-    if (dekodiraj(t, at).duzina == 0) return znak + " nije ispravan UTF-8";
-    return znak + " (" + opis(t, at) + ") nije dozvoljen";
+    const Znak z = dekodiraj(t, at);
+    if (z.duzina == 0) return znak + " nije ispravan UTF-8";
+    std::string out = znak + " (" + opis(t, at) + ") nije dozvoljen";
+    if (const std::string_view umesto = zamena(z.kod); !umesto.empty())
+        out.append(", umesto njega piše se ").append(umesto);
+    return out;
 }
 
 }  // namespace engine::utf8

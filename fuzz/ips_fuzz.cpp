@@ -2,7 +2,9 @@
 // reader takes (its reference of model 97 or of any other) is built again from its
 // fields (model 97 only), and what is built reads back as valid
 // with the same fields, so building it once more gives the same payload; a slip the
-// builder takes gives a payload the reader takes. Nothing crashes or leaks.
+// builder takes gives a payload the reader takes. The reader's list of faults is empty
+// exactly when the payload is valid, begins with the fault the one-fault reader gives,
+// and names each fault's field by a tag of the table. Nothing crashes or leaks.
 //
 // Input: the first byte chooses the direction. Reading: the rest is the payload.
 // Building: the rest is the slip's parts separated by 0x1F, in the order of Nalog
@@ -49,8 +51,9 @@ void checkBuilt(const std::string& payload) {
 }
 
 // Whether an amount as a payload gave it has fewer than the two decimals the builder
-// writes: a reader takes "RSD1025,", and such an amount may not fit its field once
-// the builder has given it both decimals (it refuses then, never cuts).
+// writes: a reader takes "RSD1025,", which the builder refuses (a decimal sign promises
+// one or two decimals), and "RSD1025,5" may not fit its field once the builder has
+// given it both decimals (it refuses then, never cuts).
 bool fewerThanTwoDecimals(const std::string& iznos) {
     const std::size_t comma = iznos.find(',');
     return comma == std::string::npos || iznos.size() - comma - 1 < 2;
@@ -70,9 +73,24 @@ void checkReference(const std::string& ro, std::string_view payload) {
     }
 }
 
+// Every fault the reader lists, against the first alone.
+bool checkFaults(std::string_view payload) {
+    Nalog all, first;
+    const std::vector<engine::ips::Greska> faults = engine::ips::procitajSve(payload, all);
+    const auto g = engine::ips::procitaj(payload, first);
+    if (faults.empty() != !g) fail("the list and the first fault disagree", payload);
+    if (g && (faults.front().polje != g->polje || faults.front().razlog != g->razlog))
+        fail("the first fault is not the one-fault reader's", payload);
+    for (const engine::ips::Greska& f : faults)
+        if (f.razlog.empty() || (!f.polje.empty() && !engine::ips::polje(f.polje)))
+            fail("a fault without its reason or with no field's tag", payload);
+    return faults.empty();
+}
+
 void fromPayload(std::string_view payload) {
+    if (!checkFaults(payload)) return;
     Nalog read;
-    if (engine::ips::procitaj(payload, read)) return;
+    if (engine::ips::procitaj(payload, read)) fail("valid, then not", payload);
     checkReference(read.poziv, payload);
     // The builder composes model 97 only and reads its reference with the model or
     // without it: a reference of another model is refused, or, where its digits hold

@@ -4,6 +4,7 @@ kb_add_gtest(engine_test
   engine/checkdigits_random_test.cpp
   engine/references_test.cpp
   engine/ips_test.cpp
+  engine/ipsread_test.cpp
   engine/oblici_test.cpp
   engine/utf8_test.cpp
   engine/kodiranje_test.cpp

@@ -73,12 +73,32 @@ const Case kCases[] = {
      "ž\tgreška: red 4, JMBG: znak 1 ('ž') nije dozvoljen\n"
      "1234567890125\tispravan\n",
      1},
-    // A tab, or a blank that is not between digits, is refused like any character; the
-    // tab is not echoed as one.
-    {"InvisibleCharacters", "proveri pib", "00000\t003\n 000000003\n",
-     "00000\xEF\xBF\xBD" "003\tgreška: red 1, PIB: znak 6 (U+0009) nije dozvoljen\n"
-     " 000000003\tgreška: red 2, PIB: znak 1 (' ') nije dozvoljen\n",
+    // A tab between digits is refused like any character, named, and not echoed as
+    // one; blanks and tabs at the ends are read past.
+    {"InvisibleCharacters", "proveri pib", "00000\t003\n 000000003\t\n",
+     "00000\xEF\xBF\xBD" "003\tgreška: red 1, PIB: znak 6 (U+0009, tabulator) nije dozvoljen\n"
+     "000000003\tispravan\n",
      1},
+    // As copied from web pages, PDFs and word processors: blanks at the ends, no-break
+    // spaces between groups, an IBAN's "rs" in small letters; an IBAN of another
+    // country, a zero-width space and a typographic dash named.
+    {"AccountsAsCopied", "proveri racun",
+     "rs35 8450 0000 0040 4849 87\nRS35845000000040484987 \n 845-404849-87\n"
+     "845\u00A0404849\u00A087\n\t845-0000000404849-87\u202F\nDE89 3704 0044 0532 0130 00\n"
+     "845-404849\u200B87\n845\u2013404849-87\n",
+     "845-0000000404849-87\tispravan\n845-0000000404849-87\tispravan\n"
+     "845-0000000404849-87\tispravan\n845-0000000404849-87\tispravan\n"
+     "845-0000000404849-87\tispravan\n"
+     "DE89 3704 0044 0532 0130 00\tgreška: red 6, prima se samo srpski IBAN (RS…), ne DE…\n"
+     "845-404849\u200B87\tgreška: red 7, račun: znak 11 (U+200B, razmak nulte širine) nije "
+     "dozvoljen\n"
+     "845\u2013404849-87\tgreška: red 8, račun: znak 4 ('\u2013') nije dozvoljen, umesto njega "
+     "piše se obična crtica -\n",
+     1},
+    {"JmbgPibAsCopied", "proveri jmbg", " 0101990710008\t\n010199\u00A0071000\u00A08\n",
+     "0101990710008\tispravan\n0101990710008\tispravan\n", 0},
+    {"PibSmallRs", "proveri pib rs100000024 ' RS 100 000 024'", "",
+     "100000024\tispravan\n RS 100 000 024\tgreška: argument 2, PIB: znak 4 (' ') nije dozvoljen\n", 1},
     // Text in none of the forms is told the forms.
     {"AccountRefusals", "proveri racun", "1601234567\n160-12345678901234-67\n160/1/2\nRS36845000000040484987\n",
      "1601234567\tgreška: red 1, " + std::string(kObliciRacuna) + "\n"
@@ -92,10 +112,11 @@ const Case kCases[] = {
      "97-05-1234567890123456789012\tgreška: red 3, poziv na broj ima najviše 21 cifru posle kontrolnog broja\n",
      1},
     {"Incomplete", "proveri jmbg", "123456789012\n", "123456789012\tgreška: red 1, JMBG ima 13 cifara (ovde: 12)\n", 1},
-    // An empty line is no number.
-    {"EmptyLines", "proveri jmbg", "\n1234567890125\n\n",
-     "\tgreška: red 1, JMBG ima 13 cifara (ovde: 0)\n1234567890125\tispravan\n\tgreška: red 3, JMBG ima 13 cifara (ovde: 0)\n", 1},
-    {"EmptyReference", "proveri kb", "\n", "\tgreška: red 1, poziv na broj nema cifara\n", 1},
+    // An empty line is no number, and keeps its line in the answers.
+    {"EmptyLines", "proveri jmbg", "\n1234567890125\n\r\n",
+     "\tgreška: red 1, prazan red\n1234567890125\tispravan\n\tgreška: red 3, prazan red\n", 1},
+    {"EmptyReference", "proveri kb", "\n", "\tgreška: red 1, prazan red\n", 1},
+    {"BlankLine", "proveri kb", " \t\n", " \xEF\xBF\xBD\tgreška: red 1, poziv na broj nema cifara\n", 1},
     {"InvalidUtf8", "proveri jmbg", "1234\xFF" "567890125\n1234567890125\n",
      "1234\xEF\xBF\xBD" "567890125\tgreška: red 1, JMBG: znak 5 nije ispravan UTF-8\n1234567890125\tispravan\n", 1},
     {"CrLfAndNoFinalNewline", "proveri pib", "000000003\r\n000000000", "000000003\tispravan\n000000000\tneispravan\n", 1},
@@ -174,12 +195,21 @@ INSTANTIATE_TEST_SUITE_P(Cli, Command, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Command, ErrorsSayWhatIsWrong) {
-    EXPECT_EQ(run("izracunaj slobodan 1234567890123456789012", "").err,
-              "greška: broj ima najviše 21 cifru\n");
-    EXPECT_EQ(run("izracunaj sud --sudija 1 --predmet 123456 --godina 14", "").err,
-              "greška: predmet, znak 6 ('6') nije dozvoljen\n");
-    EXPECT_EQ(run("izracunaj sud --sudija 1 --predmet 1", "").err,
-              "greška: nedostaje --godina\nZa pomoć: kontrolni-broj-cli --help\n");
+    const struct {
+        const char* args;
+        const char* err;
+    } kGreske[] = {
+        {"izracunaj slobodan 1234567890123456789012", "greška: broj ima najviše 21 cifru\n"},
+        // Too long: the digits counted; a character that is no digit named first.
+        {"izracunaj sud --sudija 1 --predmet 123456 --godina 14",
+         "greška: predmet ima najviše 5 cifara (ovde: 6)\n"},
+        {"izracunaj odeljenje --opstina 026 --predmet 1 --godina 2014",
+         "greška: godina ima najviše 2 cifre (ovde: 4)\n"},
+        {"izracunaj sud --sudija 1 --predmet 12345a --godina 14",
+         "greška: predmet, znak 6 ('a') nije dozvoljen\n"},
+        {"izracunaj sud --sudija 1 --predmet 1", "greška: nedostaje --godina\nZa pomoć: kontrolni-broj-cli --help\n"},
+    };
+    for (const auto& c : kGreske) EXPECT_EQ(run(c.args, "").err, c.err) << c.args;
 }
 
 // A line of 1 MB between two short ones: answered, echoed whole, nothing lost or moved.

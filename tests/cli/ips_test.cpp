@@ -67,19 +67,38 @@ const Case kCases[] = {
     {"CsvWithSlipOptions", "ips --csv --iznos 1", "", "", 2},
     {"PicturesWithoutCsv", kKaznaArgs + " --slike /tmp", "", "", 2},
 
-    {"CheckArguments", "proveri ips '" + kKazna + "' '" + kNbs + "'", "", "ispravan\nispravan\n", 0},
+    // Each payload's line: its number, its verdict with every fault, the payload itself
+    // (a name's line breaks shown as U+FFFD, so that it stays one field of one line).
+    {"CheckArguments", "proveri ips '" + kKazna + "' '" + kNbs + "'", "",
+     "1\tispravan\t" + kKazna + "\n2\tispravan\t" +
+         "K:PR|V:01|C:1|R:845000000040484987|N:JP EPS BEOGRAD\uFFFD\uFFFDBALKANSKA 13|I:RSD3596,13|"
+         "P:MRĐO MAČKATOVIĆ\uFFFD\uFFFDŽUPSKA 13\uFFFD\uFFFDBEOGRAD 6|SF:189|"
+         "S:UPLATA PO RAČUNU ZA EL. ENERGIJU|RO:97163220000111111111000\n",
+     0},
     {"CheckLines", "proveri ips", kKazna + "\n" + kKazna + "|\nK:PR|V:01|C:1\n\n" + kKazna + "\r\n",
-     "ispravan\ngreška: posle poslednjeg polja ne sme stajati |\ngreška: R: nedostaje obavezno polje\n"
-     "greška: prazan tekst\nispravan\n",
+     "1\tispravan\t" + kKazna + "\n2\tgreška: posle poslednjeg polja ne sme stajati |\t" + kKazna +
+         "|\n3\tgreška: R: nedostaje obavezno polje; N: nedostaje obavezno polje; I: nedostaje "
+         "obavezno polje; SF: nedostaje obavezno polje\tK:PR|V:01|C:1\n4\tgreška: prazan red\t\n"
+         "5\tispravan\t" + kKazna + "\n",
+     1},
+    // Several faults of one payload, in the order they stand.
+    {"CheckEveryFault", "proveri ips",
+     "K:PR|V:01|C:1|N:SUD|SF:253|I:RSD5000|X:1|S:KAZNA\t1\n",
+     "1\tgreška: R: nedostaje obavezno polje; I: polje mora stajati pre polja SF; I: iznos se piše "
+     "ciframa, sa decimalnim zarezom i najviše dve decimale (RSD5000,00); posle polja I stoji "
+     "nepoznato polje X; S: znak 6 (U+0009, tabulator) nije dozvoljen\t"
+     "K:PR|V:01|C:1|N:SUD|SF:253|I:RSD5000|X:1|S:KAZNA\uFFFD1\n",
      1},
     // Other payees' slips: no model ("00"), another model with dashes; model 97 without.
     {"CheckOtherModels", "proveri ips",
      "K:PR|V:01|C:1|R:840000074332484318|N:SUD|I:RSD1,00|SF:253|RO:001234\n"
      "K:PR|V:01|C:1|R:840000074332484318|N:SUD|I:RSD1,00|SF:253|RO:11-0123-4567\n"
      "K:PR|V:01|C:1|R:840000074332484318|N:SUD|I:RSD1,00|SF:253|RO:97-92-116312314\n",
-     "ispravan\nispravan\ngreška: RO: poziv na broj po modelu 97 se piše samo ciframa, bez crtica\n", 1},
-    {"CheckSaysFieldAndReason", "proveri ips 'K:PR|V:01|C:1|R:840000074332484318|N:SUD|I:RSD5000|SF:253'", "",
-     "greška: I: iznos se piše ciframa, sa decimalnim zarezom i najviše dve decimale (RSD5000,00)\n", 1},
+     "1\tispravan\tK:PR|V:01|C:1|R:840000074332484318|N:SUD|I:RSD1,00|SF:253|RO:001234\n"
+     "2\tispravan\tK:PR|V:01|C:1|R:840000074332484318|N:SUD|I:RSD1,00|SF:253|RO:11-0123-4567\n"
+     "3\tgreška: RO: poziv na broj po modelu 97 se piše samo ciframa, bez crtica\t"
+     "K:PR|V:01|C:1|R:840000074332484318|N:SUD|I:RSD1,00|SF:253|RO:97-92-116312314\n",
+     1},
 
     // Tables: extra columns pass through, a bad row gets its error and the rows go on,
     // a payload holding the separator or a quote is quoted.
@@ -128,10 +147,35 @@ INSTANTIATE_TEST_SUITE_P(Cli, Ips, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(IpsCommand, RefusalNamesTheOption) {
-    EXPECT_EQ(run("ips --racun 840-743324843-19 --primalac SUD --iznos 1", "").err,
-              "greška: --racun: kontrolni broj računa nije ispravan\n");
-    EXPECT_EQ(run("ips --racun 840-743324843-18 --primalac 'SUD|KALNOR' --iznos 1", "").err,
-              "greška: --primalac: znak 4 ('|') nije dozvoljen\n");
+    const std::string slip = "ips --racun 840-743324843-18 --primalac SUD --iznos 1";
+    const struct {
+        std::string args;
+        std::string err;
+    } kGreske[] = {
+        {"ips --racun 840-743324843-19 --primalac SUD --iznos 1",
+         "greška: --racun: kontrolni broj računa nije ispravan\n"},
+        {"ips --racun 840-743324843-18 --primalac 'SUD|KALNOR' --iznos 1",
+         "greška: --primalac: znak 4 ('|') nije dozvoljen\n"},
+        {"ips --racun 'DE89 3704 0044 0532 0130 00' --primalac SUD --iznos 1",
+         "greška: --racun: prima se samo srpski IBAN (RS…), ne DE…\n"},
+        {"ips --racun 840-743324843-18 --primalac SUD --iznos 5.000,00",
+         "greška: --iznos: iznos se piše bez razdvajanja hiljada (npr. 5000,00)\n"},
+        {"ips --racun 840-743324843-18 --primalac SUD --iznos 5000.",
+         "greška: --iznos: iznos se piše ciframa, po želji sa decimalnim zarezom ili tačkom i "
+         "jednom ili dve decimale\n"},
+        // As copied from a word processor.
+        {slip + " --svrha 'KAZNA „A“'",
+         "greška: --svrha: znak 7 ('„') nije dozvoljen, umesto njega piše se obični navodnik \"\n"},
+        {slip + " --svrha 'KAZNA — NALOG'",
+         "greška: --svrha: znak 7 ('—') nije dozvoljen, umesto njega piše se obična crtica -\n"},
+        {slip + " --svrha 'KAZNA\u00A0NALOG'",
+         "greška: --svrha: znak 6 (U+00A0, tvrdi razmak) nije dozvoljen\n"},
+        // The account and the reference as copied are read.
+        {"ips --racun ' rs35 8400 0007 4332 4843 18\u00A0' --primalac SUD --iznos 1 --poziv "
+         "'97\u00A092\u00A0116312314 '",
+         ""},
+    };
+    for (const auto& c : kGreske) EXPECT_EQ(run(c.args, "").err, c.err) << c.args;
 }
 
 // The pictures, each decoded by zbarimg as a bank's app would read it.

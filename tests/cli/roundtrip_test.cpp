@@ -90,15 +90,17 @@ std::string racun(std::mt19937& r) {
     const std::string telo = cifre(r, 16);
     const int k = kontrolni(telo);
     const std::string z = telo + static_cast<char>('0' + k / 10) + static_cast<char>('0' + k % 10);
-    switch (r() % 4) {
+    switch (r() % 5) {
     case 0:
         return z;
     case 1:
         return z.substr(0, 3) + '-' + z.substr(3, 13) + '-' + z.substr(16);
     case 2:
         return z.substr(0, 3) + ' ' + z.substr(3, 13) + ' ' + z.substr(16);
+    case 3:  // as copied from a web page
+        return " " + z.substr(0, 3) + "\u00A0" + z.substr(3, 13) + "\u00A0" + z.substr(16) + " ";
     default:
-        return "RS35" + z;  // every valid account's IBAN has 35
+        return (r() % 2 ? "RS35" : "rs35") + z;  // every valid account's IBAN has 35
     }
 }
 
@@ -132,9 +134,9 @@ TEST(RoundTrip, BuiltPayloadsCheckAsValid) {
     const std::vector<std::string> payloadi = poslednjaKolona(napravljeno.out, ';');
     ASSERT_EQ(payloadi.size(), kRedova);  // a payload for every slip
     std::string ulaz, ocekivano;
-    for (const std::string& p : payloadi) {
-        ulaz += p + '\n';
-        ocekivano += "ispravan\n";
+    for (std::size_t i = 0; i < payloadi.size(); ++i) {
+        ulaz += payloadi[i] + '\n';
+        ocekivano += std::to_string(i + 1) + "\tispravan\t" + payloadi[i] + '\n';
     }
     const clitest::Result provereno = run("proveri ips", ulaz);
     EXPECT_EQ(provereno.out, ocekivano);

@@ -75,7 +75,6 @@ const Gradnja kGradnje[] = {
     {"AmountPoint", [](Nalog& n) { n.iznos = "5000.5"; }, kaznaSa("5000,00", "5000,50"), nullptr},
     {"AmountLeadingZeros", [](Nalog& n) { n.iznos = "007,25"; }, kaznaSa("5000,00", "7,25"), nullptr},
     {"AmountBelowOne", [](Nalog& n) { n.iznos = "0,5"; }, kaznaSa("5000,00", "0,50"), nullptr},
-    {"AmountCommaOnly", [](Nalog& n) { n.iznos = "1025,"; }, kaznaSa("5000,00", "1025,00"), nullptr},
     {"AmountLongest", [](Nalog& n) { n.iznos = "123456789012"; }, kaznaSa("5000,00", "123456789012,00"), nullptr},
     {"ReferenceDigits", [](Nalog& n) { n.poziv = "9792116312314"; }, kKazna, nullptr},
     // Every form the reference reader takes, the model left out or set apart by blanks.
@@ -117,6 +116,9 @@ const Gradnja kGradnje[] = {
     {"AmountEmpty", [](Nalog& n) { n.iznos = ""; }, "", "I"},
     {"AmountZero", [](Nalog& n) { n.iznos = "0,00"; }, "", "I"},
     {"AmountThousands", [](Nalog& n) { n.iznos = "5.000,00"; }, "", "I"},
+    // A decimal sign promises one or two decimals.
+    {"AmountCommaOnly", [](Nalog& n) { n.iznos = "1025,"; }, "", "I"},
+    {"AmountPointOnly", [](Nalog& n) { n.iznos = "5000."; }, "", "I"},
     {"AmountThreeDecimals", [](Nalog& n) { n.iznos = "1,234"; }, "", "I"},
     {"AmountNegative", [](Nalog& n) { n.iznos = "-5"; }, "", "I"},
     {"AmountTooLong", [](Nalog& n) { n.iznos = "1234567890123"; }, "", "I"},
@@ -278,10 +280,36 @@ TEST(Ips, ReasonsSayWhatIsWrong) {
     EXPECT_EQ(razlog(n), "N: red 2, znak 2 ('|') nije dozvoljen");
     n = kazna();
     n.svrha = "UPLATA\tKAZNE";
-    EXPECT_EQ(razlog(n), "S: znak 7 (U+0009) nije dozvoljen");
+    EXPECT_EQ(razlog(n), "S: znak 7 (U+0009, tabulator) nije dozvoljen");
     n = kazna();
     n.racun = "840-743324843-19";
     EXPECT_EQ(razlog(n), "R: kontrolni broj računa nije ispravan");
+    n = kazna();
+    n.racun = "DE89 3704 0044 0532 0130 00";
+    EXPECT_EQ(razlog(n), "R: prima se samo srpski IBAN (RS…), ne DE…");
+    // The amount: its thousands set apart in any of the ways a text brings them, and a
+    // decimal sign without decimals.
+    const std::string hiljade = "I: iznos se piše bez razdvajanja hiljada (npr. 5000,00)";
+    const std::string pravilo = "I: iznos se piše ciframa, po želji sa decimalnim zarezom ili "
+                                "tačkom i jednom ili dve decimale";
+    for (const auto& [iznos, ocekivano] :
+         std::initializer_list<std::pair<const char*, std::string>>{
+             {"5.000,00", hiljade}, {"5,000.00", hiljade}, {"1.000.000", hiljade},
+             {"5 000", hiljade}, {"5\u00A0000,50", hiljade}, {"5'000", hiljade},
+             {"5000.", pravilo}, {"1025,", pravilo}, {"5.000", pravilo}, {"-5", pravilo},
+             {"5000,-", pravilo}, {" 5000", pravilo}}) {
+        n = kazna();
+        n.iznos = iznos;
+        EXPECT_EQ(razlog(n), ocekivano) << iznos;
+    }
+    n = kazna();
+    n.svrha = "KAZNA \u201EA\u201C";
+    EXPECT_EQ(razlog(n), "S: znak 7 ('\u201E') nije dozvoljen, umesto njega piše se obični "
+                         "navodnik \"");
+    n = kazna();
+    n.poziv = "11\u20130123";
+    EXPECT_EQ(razlog(n), "RO: poziv na broj: znak 3 ('\u2013') nije dozvoljen, umesto njega "
+                         "piše se obična crtica -");
     n = kazna();
     n.poziv = "001234";
     EXPECT_EQ(razlog(n), "RO: sastavlja se samo poziv na broj po modelu 97");

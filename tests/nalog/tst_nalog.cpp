@@ -213,8 +213,11 @@ private slots:
                                        << "Račun primaoca: kontrolni broj računa nije ispravan";
         QTest::newRow("no amount") << "edIznos" << "" << "Iznos: polje nije popunjeno";
         QTest::newRow("thousands") << "edIznos" << "5.000,00"
-                                   << "Iznos: iznos se piše ciframa, sa decimalnim zarezom ili "
-                                      "tačkom i najviše dve decimale";
+                                   << "Iznos: iznos se piše bez razdvajanja hiljada (npr. 5000,00)";
+        QTest::newRow("decimal point, no decimals")
+            << "edIznos" << "5000."
+            << "Iznos: iznos se piše ciframa, po želji sa decimalnim zarezom ili tačkom i jednom "
+               "ili dve decimale";
         QTest::newRow("reference check") << "edPoziv" << "97-93-116312314"
                                          << "Poziv na broj: kontrolni broj poziva na broj nije ispravan";
         QTest::newRow("payer's fourth line") << "edUplatilac" << "A\nB\nC\nD"
