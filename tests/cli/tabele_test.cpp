@@ -123,7 +123,8 @@ const std::string kOdeljenje =
 const Case kCases[] = {
     // Standard input with a byte order mark, as Notepad saves it.
     {"JmbgWithBom", "proveri jmbg", "jmbg-bom.txt", "0101990710008\tispravan" + kRed + "1234567890123\tneispravan" + kRed, 1},
-    {"PayloadWithBom", "proveri ips", "ips-bom.txt", "ispravan" + kRed, 0},
+    {"PayloadWithBom", "proveri ips", "ips-bom.txt",
+     "1\tispravan\tK:PR|V:01|C:1|R:840000074332484318|N:SUD|I:RSD1,00|SF:253" + kRed, 0},
     // Excel's "CSV" on a Serbian Latin Windows: Windows-1250, semicolons, CR LF, the
     // header in capitals and with diacritics; told from the bytes, or given.
     {"Windows1250", "izracunaj odeljenje --csv", "odeljenje-1250.csv", kOdeljenje, 1},
