@@ -1,21 +1,20 @@
 #include "cli/io.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
-#else
-#include <unistd.h>
 #endif
+
+#include "cli/konzola.h"
 
 namespace cli {
 
 bool Output::flush() {
     if (!buffer_.empty() && ok_) {
-        ok_ = std::fwrite(buffer_.data(), 1, buffer_.size(), stdout) == buffer_.size();
+        ok_ = konzola::pisi(stdout, buffer_);
     }
     buffer_.clear();
     ok_ = std::fflush(stdout) == 0 && ok_;
@@ -76,13 +75,8 @@ long readInput(Output& output, char* into, std::size_t size) {
     // Lines end where the bytes say; a "\r\n" is taken apart by the reader.
     static const int binary = _setmode(0, _O_BINARY);
     (void)binary;
-    return _read(0, into, static_cast<unsigned>(size));
-#else
-    for (;;) {
-        const ssize_t n = ::read(0, into, size);
-        if (n >= 0 || errno != EINTR) return static_cast<long>(n);
-    }
 #endif
+    return konzola::citaj(into, size);
 }
 
 bool checkLines(Output& out, const std::function<void(std::string_view, std::size_t)>& check) {
@@ -91,7 +85,7 @@ bool checkLines(Output& out, const std::function<void(std::string_view, std::siz
     for (std::size_t n = 1; in.next(line); ++n) check(line, n);
     if (!in.failed()) return true;
     out.flush();
-    std::fputs("greška: standardni ulaz se ne može čitati\n", stderr);
+    konzola::greska("standardni ulaz se ne može čitati");
     return false;
 }
 

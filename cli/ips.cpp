@@ -10,6 +10,7 @@
 
 #include "cli/fajl.h"
 #include "cli/io.h"
+#include "cli/konzola.h"
 #include "cli/text.h"
 #include "qr/simbol.h"
 #include "qr/slike.h"
@@ -49,7 +50,7 @@ int ipsJedan(const engine::ips::Nalog& nalog, const IpsSlike& slike) {
         out.text() += '\n';
         return out.flush() ? 0 : 1;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "greška: %s\n", e.what());
+        konzola::greska(e.what());
         return 1;
     }
 }

@@ -7,6 +7,7 @@
 
 #include "cli/fajl.h"
 #include "cli/ips.h"
+#include "cli/konzola.h"
 #include "cli/tabela.h"
 #include "engine/csv.h"
 #include "qr/simbol.h"
@@ -128,8 +129,7 @@ int ipsTabela(const IpsOpcije& o) {
         std::error_code ec;
         std::filesystem::create_directories(folder, ec);
         if (ec) {
-            std::fprintf(stderr, "greška: folder %s se ne može napraviti: %s\n", o.folder.c_str(),
-                         ec.message().c_str());
+            konzola::greska("folder " + o.folder + " se ne može napraviti: " + ec.message());
             return 2;
         }
     }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "cli/konzola.h"
 #include "cli/tabela.h"
 #include "cli/text.h"
 #include "engine/fields.h"
@@ -78,10 +79,10 @@ bool redTabele(Nacin nacin, const std::vector<std::string>& celije,
 
 int jedan(Nacin nacin, const std::vector<std::string_view>& vrednosti) {
     try {
-        std::printf("%s\n", poziv(nacin, vrednosti).c_str());
+        konzola::pisi(stdout, poziv(nacin, vrednosti) + "\n");
         return 0;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "greška: %s\n", e.what());
+        konzola::greska(e.what());
         return 1;
     }
 }

@@ -16,6 +16,7 @@
 #include "cli/komanda.h"
 #include "cli/konzola.h"
 #include "cli/proveri.h"
+#include "cli/tabela.h"
 #include "cli/text.h"
 
 namespace {
@@ -75,8 +76,8 @@ int run(int argc, char** argv) {
     naSrpskom(app);
     app.set_version_flag("--version", std::string("kontrolni-broj-cli ") + KB_VERSION,
                          "prikaži verziju i izađi");
-    app.footer(cli::kProveriTekst + "\n" + cli::kIzracunajTekst + "\n" + cli::kIpsTekst + kPrimeri +
-               cli::kIzlazniStatus);
+    app.footer(cli::kProveriTekst + "\n" + cli::kIzracunajTekst + "\n" + cli::kIpsTekst +
+               cli::kTabelaTekst + kPrimeri + cli::kIzlazniStatus);
     app.allow_extras();
 
     // The commands, in the order of the help.

@@ -1,5 +1,7 @@
 #include "cli/tabela.h"
 
+#include "cli/konzola.h"
+
 #include <cstdio>
 #include <exception>
 
@@ -77,7 +79,7 @@ int obradiTabelu(const Tabela& t) {
     std::string problem = poruka(citac.zaglavlje(t.kolone));
     if (problem.empty() && t.pripremi) problem = t.pripremi();
     if (!problem.empty()) {
-        std::fprintf(stderr, "greška: %s\n", problem.c_str());
+        konzola::greska(problem);
         return 2;
     }
 #ifdef _WIN32
@@ -97,7 +99,7 @@ int obradiTabelu(const Tabela& t) {
     }
     if (citac.greskaCitanja()) {
         out.flush();
-        std::fputs("greška: standardni ulaz se ne može čitati\n", stderr);
+        konzola::greska("standardni ulaz se ne može čitati");
         return 2;
     }
     if (!out.flush()) return 2;
