@@ -1,6 +1,5 @@
 #include "cli/ips.h"
 
-#include <algorithm>
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
@@ -75,12 +74,7 @@ bool proveriJedan(std::string_view payload, std::size_t broj, bool red, std::str
 std::string opisGreske(const engine::ips::Greska& g, const char* prefiks) {
     if (g.polje.empty()) return g.razlog;
     const engine::ips::Polje* p = engine::ips::polje(g.polje);
-    if (prefiks && p && !p->kljuc.empty()) {
-        // Options are joined by "-", columns by "_".
-        std::string ime(p->kljuc);
-        if (*prefiks == 0) std::replace(ime.begin(), ime.end(), '-', '_');
-        return prefiks + ime + ": " + g.razlog;
-    }
+    if (prefiks && p && !p->kljuc.empty()) return prefiks + std::string(p->kljuc) + ": " + g.razlog;
     return g.polje + ": " + g.razlog;
 }
 

@@ -49,8 +49,8 @@ int pokreniIps(const IpsOpcije& opcije);
 // valid, 1 when any is not, 2 when standard input cannot be read.
 int proveriIps(const std::vector<std::string>& payloads);
 
-// What is wrong, for a message: "R: " and the reason, or with `prefiks` the option or
-// column the field comes from after it ("--racun: ", "racun: ").
+// What is wrong, for a message: "R: " and the reason, or with `prefiks` the option the
+// field comes from after it ("--racun: "). A table's columns: engine/nalozi.h.
 std::string opisGreske(const engine::ips::Greska& g, const char* prefiks);
 
 // A table of slips (cli/ips_tabela.cpp); the exit status as pokreniIps's.

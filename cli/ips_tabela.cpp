@@ -9,7 +9,7 @@
 #include "cli/ips.h"
 #include "cli/konzola.h"
 #include "cli/tabela.h"
-#include "engine/csv.h"
+#include "engine/nalozi.h"
 #include "qr/simbol.h"
 #include "qr/slike.h"
 
@@ -20,42 +20,6 @@ namespace {
 struct Greska : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
-
-// The columns a table of slips names in its header, in the order of Celija; the first
-// four are required.
-enum Celija { Racun, Primalac, Iznos, Poziv, Platilac, RacunPlatioca, Sifra, Svrha, Latinica };
-const char* const kKolone[] = {"racun",          "primalac", "iznos", "poziv",   "platilac",
-                               "racun_platioca", "sifra",    "svrha", "latinica"};
-constexpr std::size_t kObaveznih = 4;
-
-// Whether a row's text fields go into Serbian Latin: its cell "latinica" (da or ne,
-// whatever the case), or `podrazumevano` when that is empty.
-bool latinicom(std::string celija, bool podrazumevano) {
-    if (celija.empty()) return podrazumevano;
-    for (char& c : celija)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c | 0x20);
-    if (celija == "da" || celija == "1") return true;
-    if (celija == "ne" || celija == "0") return false;
-    throw Greska("latinica: mora biti da ili ne (ili prazno)");
-}
-
-// The slip of one data row; throws for a row that is not one.
-void nalogIzReda(const std::vector<std::string>& c, bool latinica, engine::ips::Nalog& n) {
-    // The lines of a cell are the lines of the payee or the payer; an empty cell is none.
-    const auto redovi = [&](Celija k, std::vector<std::string>& r) {
-        r.clear();
-        if (!c[k].empty()) engine::csv::redovi(c[k], r);
-    };
-    n.racun = c[Racun];
-    redovi(Primalac, n.primalac);
-    n.iznos = c[Iznos];
-    n.poziv = c[Poziv];
-    redovi(Platilac, n.platilac);
-    n.racunPlatioca = c[RacunPlatioca];
-    n.sifra = c[Sifra].empty() ? std::string(engine::ips::kSifraKazne) : c[Sifra];
-    n.svrha = c[Svrha];
-    if (latinicom(c[Latinica], latinica)) engine::ips::uLatinicu(n);
-}
 
 class Nalozi {
 public:
@@ -69,15 +33,20 @@ private:
     std::string folder_;
     int piksela_;
     bool latinica_;
-    engine::ips::Nalog nalog_;
+    engine::ips::nalozi::RedNaloga red_;
     std::string payload_;
 };
 
 bool Nalozi::red(std::size_t broj, const std::vector<std::string>& celije,
                  std::vector<std::string>& dodato) {
-    nalogIzReda(celije, latinica_, nalog_);
+    // What a row leaves empty: the payment code of a fine, nothing else.
+    static const engine::ips::Nalog kPrazno;
+    if (auto zasto = engine::ips::nalozi::procitajRed(celije, kPrazno, latinica_, red_))
+        throw Greska(*zasto);
+    if (red_.latinica) engine::ips::uLatinicu(red_.nalog);
     payload_.clear();
-    if (const auto g = engine::ips::sastavi(nalog_, payload_)) throw Greska(opisGreske(*g, ""));
+    if (const auto g = engine::ips::sastavi(red_.nalog, payload_))
+        throw Greska(engine::ips::nalozi::opis(*g));
     dodato[0] = payload_;
     if (folder_.empty()) return true;
     const std::string put = folder_ + "/ips-" + std::to_string(broj) + ".png";
@@ -135,8 +104,7 @@ int ipsTabela(const IpsOpcije& o) {
     }
     Nalozi nalozi(o.folder, o.slike.piksela, o.latinica);
     Tabela t;
-    for (std::size_t k = 0; k < std::size(kKolone); ++k)
-        t.kolone.push_back({kKolone[k], k < kObaveznih});
+    t.kolone = engine::ips::nalozi::kolone();
     t.dodate = {"ips"};
     kodiranjeTabele(o.kodiranje, t.kodiranje);
     if (!o.folder.empty()) {
