@@ -78,6 +78,18 @@ long izKonzole(HANDLE h, char* into, std::size_t size) {
 
 }  // namespace
 
+void prikljuci() {
+#ifdef _WIN32
+    // A GUI program gets no standard handles of its own; a script's redirections it does.
+    const HANDLE izlaz = GetStdHandle(STD_OUTPUT_HANDLE), greske = GetStdHandle(STD_ERROR_HANDLE);
+    const bool bezIzlaza = izlaz == nullptr || izlaz == INVALID_HANDLE_VALUE;
+    const bool bezGresaka = greske == nullptr || greske == INVALID_HANDLE_VALUE;
+    if ((!bezIzlaza && !bezGresaka) || !AttachConsole(ATTACH_PARENT_PROCESS)) return;
+    if (bezIzlaza) std::freopen("CONOUT$", "w", stdout);
+    if (bezGresaka) std::freopen("CONOUT$", "w", stderr);
+#endif
+}
+
 bool pisi(std::FILE* tok, std::string_view tekst) {
 #ifdef _WIN32
     if (HANDLE h = konzolaIza(_fileno(tok))) {

@@ -14,6 +14,10 @@
 
 namespace cli::konzola {
 
+// For a program of the Windows GUI subsystem run from a console with nothing
+// redirected: standard output and error go to that console. Elsewhere nothing to do.
+void prikljuci();
+
 // Writes `tekst` to `tok` (stdout or stderr). False when it could not all be written.
 bool pisi(std::FILE* tok, std::string_view tekst);
 

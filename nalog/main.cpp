@@ -1,10 +1,30 @@
-// The slip program: the application object, the slip window, the loop.
+// The slip program: the application object, then the slip window and its loop, or,
+// started with a command line, the slips of a table written as a PDF (nalog/komanda.h).
+#include <QCoreApplication>
+#include <cstdio>
+#include <exception>
+
+#include "nalog/komanda.h"
 #include "nalog/startup.h"
 #include "platform/vcl.h"
 
 int main(int argc, char* argv[]) {
+    const bool kaoKomanda = nalog::jeKomanda(argc, argv);
+#ifndef Q_OS_WIN
+    // No window is shown: no display is needed either (a script on a server).
+    if (kaoKomanda && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     TApplication app(argc, argv);
     Application->Initialize();
+    if (kaoKomanda) {
+        try {
+            return nalog::komanda(QCoreApplication::arguments().mid(1));
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "greška: %s\n", e.what());
+            return 2;
+        }
+    }
     nalog::startUp();
     return Application->Run();
 }

@@ -15,3 +15,13 @@ endif()
 kb_add_qtest(tst_smernice nalog/tst_smernice.cpp)
 target_link_libraries(tst_smernice PRIVATE kb_nalog)
 target_compile_definitions(tst_smernice PRIVATE KB_POLICY_DIR="${PROJECT_SOURCE_DIR}/resources/windows/policy")
+
+# The slips of a 1,000-row table from the slip program's command line, every code read
+# back from the PDF and compared with the command's payloads (POSIX, poppler-utils and
+# zbarimg).
+if(UNIX)
+  find_package(Python3 COMPONENTS Interpreter REQUIRED)
+  add_test(NAME nalog_tabela_pdf
+           COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/nalog/tabela_pdf.py
+                   $<TARGET_FILE:KontrolniBrojNalog> $<TARGET_FILE:kontrolni-broj-cli>)
+endif()
