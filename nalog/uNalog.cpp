@@ -113,6 +113,9 @@ void TfrmNalog::createMenu() {
     miStampaj =
         mm->addItem(Nalog1, QStringLiteral("miStampaj"), QStringLiteral("Štampaj nalog..."));
     miNovi = mm->addItem(Nalog1, QStringLiteral("miNovi"), QStringLiteral("Novi nalog"));
+    Nalog1->addSeparator();
+    miTabela =
+        mm->addItem(Nalog1, QStringLiteral("miTabela"), QStringLiteral("Nalozi iz tabele..."));
     setMenu(mm);
 }
 
@@ -200,11 +203,13 @@ void TfrmNalog::connectHandlers() {
     miPdf->OnClick = platform::handler(this, &TfrmNalog::bPdfClick);
     miStampaj->OnClick = platform::handler(this, &TfrmNalog::bStampajClick);
     miNovi->OnClick = platform::handler(this, &TfrmNalog::bNoviClick);
+    miTabela->OnClick = platform::handler(this, &TfrmNalog::miTabelaClick);
 }
 
 // The presets fill their fields; those refused are named under the buttons, and the
 // window grows to show every line of that.
 void TfrmNalog::applyPresets(const nalog::Postavke& p) {
+    postavke_ = p;
     pismo_ = p.pismo;
     latinicaUKodu_ = p.latinicaUKodu;
     edPrimalac->setLines(p.primalac);

@@ -10,6 +10,7 @@
 
 #include "engine/ips.h"
 #include "nalog/obrazac.h"
+#include "nalog/postavke.h"
 #include "platform/vcl.h"
 #include "qr/simbol.h"
 
@@ -64,6 +65,7 @@ public:
     TMenuItem* miPdf;
     TMenuItem* miStampaj;
     TMenuItem* miNovi;
+    TMenuItem* miTabela;
 
     // The slip's payload (UTF-8) while every field holds; empty otherwise.
     const std::string& payload() const { return payload_; }
@@ -77,6 +79,7 @@ public:
     void bPdfClick(QObject* Sender);
     void bStampajClick(QObject* Sender);
     void bNoviClick(QObject* Sender);
+    void miTabelaClick(QObject* Sender);
 
 private:
     void createMenu();
@@ -96,6 +99,8 @@ private:
     // are in Serbian Latin.
     nalog::Pismo pismo_ = nalog::Pismo::Latinica;
     bool latinicaUKodu_ = true;
+    // The presets as read, for the slips of a table.
+    nalog::Postavke postavke_;
     qr::Simbol kod_;
 };
 

@@ -15,6 +15,7 @@
 #include "nalog/dialogs.h"
 #include "nalog/stampa.h"
 #include "nalog/uNalog.h"
+#include "nalog/uTabela.h"
 #include "platform/filedialogs.h"
 #include "qr/slike.h"
 
@@ -117,6 +118,23 @@ void TfrmNalog::bStampajClick(QObject*) {
     case nalog::IshodStampe::Odustao:
         break;
     }
+}
+
+// A table's slips: the table read and each row made a slip before anything is
+// written; the dialog says what will be made and what was refused.
+void TfrmNalog::miTabelaClick(QObject*) {
+    const QString name =
+        platform::askOpenFileName(this, QStringLiteral("Nalozi iz tabele"),
+                                  QStringLiteral("Tabela CSV (*.csv *.txt);;Svi fajlovi (*)"));
+    if (name.isEmpty()) return;
+    nalog::TabelaNaloga table = nalog::citajTabelu(name, postavke_);
+    if (!table.greska.isEmpty()) {
+        fail(table.greska);
+        return;
+    }
+    auto* dialog = new TfrmTabela(this, name, std::move(table));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
 }
 
 // The slip's own fields are emptied; the court's (payee, account, code, purpose) stay.

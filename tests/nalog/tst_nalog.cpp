@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,6 +19,7 @@
 #include "nalog/dialogs.h"
 #include "nalog/postavke.h"
 #include "nalog/uNalog.h"
+#include "nalog/uTabela.h"
 #include "support/guitest.h"
 
 namespace {
@@ -374,6 +376,59 @@ private slots:
                                               "upotrebljeno: mora biti da ili ne.")),
                  qPrintable(text));
         QCOMPARE(f()->obrazac().pismo, nalog::Pismo::Latinica);
+    }
+
+    // A table's slips from the menu: the dialog counts them and lists each refused row
+    // before anything is written; the PDF is A4, three slips a sheet, in the preset
+    // script, its codes those of the rows, the refused rows absent.
+    void slipsFromATable() {
+        start(writeConf(QStringLiteral("tabela.conf"), QByteArray(kPresets) + "pismo=cirilica\n"));
+        const QString csv = dir.filePath(QStringLiteral("nalozi.csv"));
+        QFile file(csv);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        // The payee and the account left empty: the presets fill them.
+        file.write("Racun;Primalac;Iznos;Poziv;Platilac\r\n"
+                   ";;5000;97-92-116312314;\"ЈОВАН ЈОВАНОВИЋ\r\nЖУПСКА 13\"\r\n"
+                   ";;0;;PERA\r\n"
+                   ";;1200,50;;MIKA\r\n"
+                   ";;300;97-00-116312314;ŽIKA\r\n"
+                   ";;750;;\r\n");
+        file.close();
+        nalog::DialogAnswers answers;
+        const QString pdf = dir.filePath(QStringLiteral("nalozi.pdf"));
+        answers.openFileName = [&](const QString&, const QString&) { return csv; };
+        answers.saveFileName = [&](const QString&, const QString&) { return pdf; };
+        QVERIFY(guitest::chooseMenuItem(f()->Nalog1, f()->miTabela));
+        TfrmTabela* d = nullptr;
+        QTRY_VERIFY((d = f()->findChild<TfrmTabela*>()) && d->isVisible());
+        QCOMPARE(d->lblBroj->text(),
+                 QStringLiteral("Tabela nalozi.csv: biće napravljeno 3 naloga na 1 listu A4 (tri naloga na listu)."));
+        QCOMPARE(d->edOdbijeni->toPlainText(),
+                 QStringLiteral("red 2, iznos: iznos mora biti veći od nule\n"
+                                "red 4, poziv: kontrolni broj poziva na broj nije ispravan"));
+        const std::vector<std::string> payloads = d->table().payloads;
+        QVERIFY(QByteArray::fromStdString(payloads[0]).contains("|P:JOVAN JOVANOVIĆ\r\nŽUPSKA 13|"));
+        guitest::click(d->bPdf);
+        QTRY_VERIFY(!f()->findChild<TfrmTabela*>());
+        QVERIFY(rec->boxes.isEmpty());
+        if (!haveTool("pdftotext") || !haveTool("zbarimg")) QSKIP("poppler-utils or zbarimg missing");
+        const QString info = QString::fromUtf8(run(QStringLiteral("pdfinfo"), {pdf}));
+        QVERIFY2(info.contains(QStringLiteral("595 x 842 pts")) &&
+                     info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))),
+                 qPrintable(info));
+        const QString text = QString::fromUtf8(
+            run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}));
+        QCOMPARE(text.count(QStringLiteral("НАЛОГ ЗА УПЛАТУ")), 3);
+        QVERIFY(text.contains(QStringLiteral("ЈОВАН ЈОВАНОВИЋ")));
+        // zbarimg writes the codes one after another: each begins with "K:PR|".
+        QStringList read = QString::fromUtf8(decodePdf(pdf)).split(QStringLiteral("K:PR|"));
+        read.removeFirst();
+        QStringList expected;
+        for (const std::string& p : payloads) expected << QString::fromStdString(p);
+        for (QString& r : read) r = QStringLiteral("K:PR|") + r.trimmed();
+        std::sort(read.begin(), read.end());
+        std::sort(expected.begin(), expected.end());
+        QCOMPARE(read, expected);
     }
 
     // The code saved by the window and the same slip's code written by the command

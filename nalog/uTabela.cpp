@@ -1,0 +1,150 @@
+#include "nalog/uTabela.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProgressDialog>
+#include <QSaveFile>
+
+#include "nalog/dialogs.h"
+#include "nalog/stampa.h"
+#include "platform/accessible.h"
+#include "platform/builders.h"
+#include "platform/dialogs.h"
+#include "platform/events.h"
+#include "platform/filedialogs.h"
+
+namespace {
+
+constexpr int kWidth = 520;
+
+// "1 nalog", "2 naloga", "5 listova": the noun as Serbian counts it.
+QString count(std::size_t n, const char* one, const char* few, const char* many) {
+    const std::size_t d = n % 10, t = n % 100;
+    const char* word = d == 1 && t != 11                        ? one
+                       : d >= 2 && d <= 4 && (t < 12 || t > 14) ? few
+                                                                : many;
+    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(word));
+}
+
+}  // namespace
+
+TfrmTabela::TfrmTabela(QWidget* owner, const QString& fileName, nalog::TabelaNaloga table)
+    : QDialog(owner), table_(std::move(table)) {
+    setObjectName(QStringLiteral("frmTabela"));
+    setWindowTitle(QStringLiteral("Nalozi iz tabele"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    const std::size_t slips = table_.nalozi.size(), refused = table_.odbijeni.size();
+    const int sheets = nalog::brojListova(static_cast<int>(slips));
+    lblBroj =
+        platform::plainLabel(this, QStringLiteral("lblBroj"), QString(), {8, 8, kWidth - 16, 34});
+    lblBroj->setWordWrap(true);
+    lblBroj->setText(
+        slips == 0
+            ? QStringLiteral("Tabela %1: nijedan red nije ispravan nalog.")
+                  .arg(QFileInfo(fileName).fileName())
+            : QStringLiteral("Tabela %1: biće napravljeno %2 na %3 A4 (tri naloga na listu).")
+                  .arg(QFileInfo(fileName).fileName(), count(slips, "nalog", "naloga", "naloga"),
+                       count(static_cast<std::size_t>(sheets), "listu", "lista", "listova")));
+    int top = 48;
+    lblOdbijeni = platform::plainLabel(
+        this, QStringLiteral("lblOdbijeni"),
+        refused == 0 ? QStringLiteral("Svi redovi su ispravni nalozi.")
+                     : QStringLiteral("Odbijeni redovi (%1), ne štampaju se:").arg(refused),
+        {8, top, kWidth - 16, 17});
+    top += 21;
+    edOdbijeni = new TMemo(this, QStringLiteral("edOdbijeni"));
+    edOdbijeni->setReadOnly(true);
+    edOdbijeni->setLineWrapMode(QTextEdit::NoWrap);
+    QStringList lines;
+    for (const nalog::OdbijenRed& r : table_.odbijeni) lines << nalog::opis(r);
+    edOdbijeni->setPlainText(lines.join(QLatin1Char('\n')));
+    edOdbijeni->setGeometry(8, top, kWidth - 16, refused == 0 ? 0 : 150);
+    edOdbijeni->setVisible(refused > 0);
+    platform::labelFor(lblOdbijeni, edOdbijeni);
+    top += refused == 0 ? 4 : 158;
+    bPdf = platform::button(this, QStringLiteral("bPdf"), QStringLiteral("Sačuvaj kao PDF..."),
+                            {kWidth - 8 - 3 * 130 - 2 * 6, top, 130, 25});
+    bStampaj = platform::button(this, QStringLiteral("bStampaj"), QStringLiteral("Štampaj..."),
+                                {kWidth - 8 - 2 * 130 - 6, top, 130, 25});
+    bZatvori = platform::button(this, QStringLiteral("bZatvori"), QStringLiteral("Zatvori"),
+                                {kWidth - 8 - 130, top, 130, 25});
+    bPdf->setEnabled(slips > 0);
+    bStampaj->setEnabled(slips > 0);
+    bPdf->setDefault(slips > 0);
+    bPdf->OnClick = platform::handler(this, &TfrmTabela::bPdfClick);
+    bStampaj->OnClick = platform::handler(this, &TfrmTabela::bStampajClick);
+    bZatvori->OnClick = [this](QObject*) { reject(); };
+    setFixedSize(kWidth, top + 25 + 8);
+}
+
+// The PDF, with a progress bar the clerk may stop; a stopped or failed write leaves no
+// file behind.
+void TfrmTabela::bPdfClick(QObject*) {
+    QString name =
+        platform::askSaveFileName(this, QStringLiteral("Sačuvaj naloge kao PDF"),
+                                  QStringLiteral("PDF (*.pdf)"), QStringLiteral("nalozi.pdf"));
+    if (name.isEmpty()) return;
+    if (QFileInfo(name).suffix().isEmpty()) name += QStringLiteral(".pdf");
+    const int slips = static_cast<int>(table_.nalozi.size());
+    QProgressDialog progress(QStringLiteral("Pravim naloge..."), QStringLiteral("Prekini"), 0,
+                             slips, this);
+    progress.setWindowTitle(QStringLiteral("Nalozi iz tabele"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    QSaveFile file(name);
+    if (!file.open(QIODevice::WriteOnly)) {
+        fail(QStringLiteral("Nalozi nisu sačuvani u %1: %2.")
+                 .arg(QDir::toNativeSeparators(name), file.errorString()));
+        return;
+    }
+    const bool done = nalog::pisiPdf(file, table_.nalozi, [&progress](int made) {
+        progress.setValue(made);
+        QCoreApplication::processEvents();
+        return !progress.wasCanceled();
+    });
+    progress.reset();
+    if (!done) {
+        file.cancelWriting();
+        return;  // the clerk stopped it
+    }
+    if (!file.commit())
+        fail(QStringLiteral("Nalozi nisu sačuvani u %1: %2.")
+                 .arg(QDir::toNativeSeparators(name), file.errorString()));
+    else
+        accept();
+}
+
+void TfrmTabela::bStampajClick(QObject*) {
+    nalog::ZahtevZaStampu zahtev;
+    zahtev.vlasnik = this;
+    zahtev.strana = nalog::listA4();
+    zahtev.brojStrana = nalog::brojListova(static_cast<int>(table_.nalozi.size()));
+    zahtev.naziv = QStringLiteral("Nalozi za uplatu");
+    zahtev.odgovor = nalog::printAnswer();
+    zahtev.crtaj = [this](QPainter& painter, QPointF origin, qreal dpi, int list) {
+        nalog::crtajList(painter, origin, dpi, table_.nalozi, list);
+    };
+    QString why;
+    switch (nalog::stampaj(zahtev, &why)) {
+    case nalog::IshodStampe::Odbijeno:
+        fail(QStringLiteral("Nalozi nisu odštampani: štampač nije prihvatio posao."));
+        break;
+    case nalog::IshodStampe::Neuspelo:
+        fail(QStringLiteral("Nalozi nisu odštampani: štampanje nije uspelo."));
+        break;
+    case nalog::IshodStampe::NemaStampanja:
+        fail(QStringLiteral("Nalozi nisu odštampani: deo programa za štampanje nije učitan (%1).")
+                 .arg(why));
+        break;
+    case nalog::IshodStampe::Odstampano:
+        accept();
+        break;
+    case nalog::IshodStampe::Odustao:
+        break;
+    }
+}
+
+void TfrmTabela::fail(const QString& text) {
+    platform::showBox({platform::BoxKind::Error, QStringLiteral("Nalozi iz tabele"), text});
+}
