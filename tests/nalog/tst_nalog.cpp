@@ -140,11 +140,12 @@ private slots:
         QStringList menu;
         for (QAction* a : f()->Nalog1->actions()) menu << a->property("caption").toString();
         QCOMPARE(menu, (QStringList{"Kopiraj kod", "Sačuvaj kod...", "Sačuvaj nalog kao PDF...",
-                                    "Štampaj nalog...", "Novi nalog"}));
+                                    "Štampaj nalog...", "Novi nalog", "", "Nalozi iz tabele..."}));
+        // The slip's own actions are the buttons too; the table's is the menu's alone.
         QStringList buttons;
         for (TButton* b : {f()->bKopiraj, f()->bSacuvajKod, f()->bPdf, f()->bStampaj, f()->bNovi})
             buttons << b->text();
-        QCOMPARE(buttons, menu);
+        QCOMPARE(buttons, menu.mid(0, 5));
         QCOMPARE(f()->edValuta->text(), QStringLiteral("RSD"));
         QCOMPARE(f()->edModel->text(), QStringLiteral("97"));
         QVERIFY(f()->edValuta->isReadOnly() && f()->edModel->isReadOnly());
