@@ -34,6 +34,8 @@ TfrmTabela::TfrmTabela(QWidget* owner, const QString& fileName, nalog::TabelaNal
     setObjectName(QStringLiteral("frmTabela"));
     setWindowTitle(QStringLiteral("Nalozi iz tabele"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    // The window's own type (Tahoma 8), as its other dialogs have it.
+    setFont(owner->font());
     const std::size_t slips = table_.nalozi.size(), refused = table_.odbijeni.size();
     const int sheets = nalog::brojListova(static_cast<int>(slips));
     lblBroj =
