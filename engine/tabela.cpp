@@ -88,22 +88,32 @@ bool Citac::zapis(std::string_view& sirov, bool& otvoren) {
     csv::Skener& s = skener_;
     s.pocni();
     std::size_t od = 0, duzina = 0, dalje = 0;
+    otvoren = false;
     for (;;) {
         const std::size_t lf = s.kraj({buffer_.data() + pocetak_, kraj_ - pocetak_}, od);
+        // Past the bound of line breaks the quote is taken for a stray one even where
+        // the bytes at hand close it further on, so that a record is the same however
+        // the source hands the bytes over.
+        if (s.lomova() > kNajviseLomova) {
+            duzina = s.prviLom();
+            dalje = duzina + 1;
+            otvoren = true;
+            break;
+        }
         if (lf != std::string_view::npos) {
             duzina = lf;
             dalje = lf + 1;
             break;
         }
         od = kraj_ - pocetak_;
-        if (s.lomova() <= kNajviseLomova && dopuni()) continue;
+        if (dopuni()) continue;
         if (pocetak_ == kraj_) return false;
         const bool prviRed = s.otvoren() && s.prviLom() != std::string_view::npos;
         duzina = prviRed ? s.prviLom() : kraj_ - pocetak_;
         dalje = prviRed ? duzina + 1 : duzina;
+        otvoren = s.otvoren();
         break;
     }
-    otvoren = s.otvoren();
     sirov = std::string_view(buffer_.data() + pocetak_, duzina);
     cr_ = !sirov.empty() && sirov.back() == '\r';
     if (cr_) sirov.remove_suffix(1);

@@ -140,6 +140,19 @@ TEST(TableReader, StrayQuoteDoesNotSwallowTheTable) {
     EXPECT_NE(procitano.find("\n3000|3000|b| <- 3000;b\n"), std::string::npos);
 }
 
+// Past the bound of line breaks a quote is a stray one even where it closes further
+// on: the same rows whole as in pieces, which give up on it before its end comes.
+TEST(TableReader, StrayQuoteClosedPastTheBound) {
+    std::string ulaz = "racun;primalac\n1;\"a\n";
+    for (int i = 0; i < 1000; ++i) ulaz += "b\n";
+    ulaz += "\";c\n2;d\n";
+    const std::string procitano = procitaj(ulaz, kKolone, std::nullopt, ulaz.size());
+    EXPECT_EQ(procitano.substr(0, procitano.find('\n', procitano.find('\n') + 1) + 1),
+              "sep ; lf racun;primalac\n1!navodnik nije zatvoren <- 1;\"a\"\n");
+    for (const std::size_t komad : {1, 4096})
+        EXPECT_EQ(procitaj(ulaz, kKolone, std::nullopt, komad), procitano) << komad << "-byte pieces";
+}
+
 TEST(Cells, LinesQuotedAndNames) {
     std::vector<std::string> redovi;
     engine::csv::redovi("JP EPS \r\n BALKANSKA 13\nBEOGRAD", redovi);
