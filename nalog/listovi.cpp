@@ -16,7 +16,7 @@ void crtajList(QPainter& p, QPointF pocetak, qreal dpi, const std::vector<NalogZ
     for (int i = od; i < doNaloga; ++i) {
         const QPointF mesto = pocetak + QPointF(0, (i - od) * kVelicinaMm.height() * mm);
         crtajObrazac(p, mesto, dpi, nalozi[static_cast<std::size_t>(i)].obrazac,
-                     nalozi[static_cast<std::size_t>(i)].kod);
+                     nalozi[static_cast<std::size_t>(i)].kod, false);
     }
     // The cut lines between the slips of the sheet.
     p.save();

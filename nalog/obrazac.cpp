@@ -126,14 +126,14 @@ QString t(const char* utf8) { return QString::fromUtf8(utf8); }
 }  // namespace
 
 void crtajObrazac(QPainter& p, QPointF pocetak, qreal dpi, const Obrazac& o,
-                  const qr::Simbol& kod) {
+                  const qr::Simbol& kod, bool okvir) {
     const Mere m(pocetak, dpi);
     const Natpisi& n = o.pismo == Pismo::Cirilica ? kCirilica : kLatinica;
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QPen(Qt::black, m.mm(0.2)));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(m.r(0, 0, kVelicinaMm.width(), kVelicinaMm.height()));
+    if (okvir) p.drawRect(m.r(0, 0, kVelicinaMm.width(), kVelicinaMm.height()));
 
     p.setFont(slova(m, 4.0, true));
     p.drawText(m.r(106, 3, 98, 6), Qt::AlignRight | Qt::AlignVCenter, t(n.naslov));

@@ -49,9 +49,10 @@ inline constexpr QSizeF kVelicinaMm{210.0, 99.0};
 
 // Draws the slip with its code at its real size, its top left corner at `pocetak`
 // (device pixels) on a device of `dpi` pixels an inch. Texts too wide for their box
-// are set in a smaller type, never cut.
+// are set in a smaller type, never cut. Without `okvir` the slip's outer edge is left
+// to the cut lines of the sheet it is on.
 void crtajObrazac(QPainter& p, QPointF pocetak, qreal dpi, const Obrazac& obrazac,
-                  const qr::Simbol& kod);
+                  const qr::Simbol& kod, bool okvir = true);
 
 // The code as a picture for the clipboard (slikaKoda) and as the bytes of a PNG file
 // (pngKoda, the same encoder as the command's): whole pixels a module, about 3 cm a
