@@ -24,15 +24,6 @@ int pogresnaUpotreba(const QString& zasto) {
     return kUpotreba;
 }
 
-// "1 list", "2 lista", "5 listova": the noun as Serbian counts it.
-QString broj(std::size_t n, const char* jedan, const char* dva, const char* pet) {
-    const std::size_t d = n % 10, s = n % 100;
-    const char* rec = d == 1 && s != 11                        ? jedan
-                      : d >= 2 && d <= 4 && (s < 12 || s > 14) ? dva
-                                                               : pet;
-    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(rec));
-}
-
 // The PDF of the slips into `put`, whole or not at all; why not, or empty.
 QString upisi(const QString& put, const std::vector<NalogZaStampu>& nalozi) {
     QSaveFile fajl(put);
@@ -86,11 +77,8 @@ int komanda(const QStringList& a) {
         greska(QStringLiteral("%1 nije sačuvan: %2").arg(QDir::toNativeSeparators(pdf), zasto));
         return kUpotreba;
     }
-    const auto listova = static_cast<std::size_t>(brojListova(static_cast<int>(t.nalozi.size())));
-    izlaz(QStringLiteral("%1: %2 na %3 A4, odbijenih redova: %4")
-              .arg(QDir::toNativeSeparators(pdf),
-                   broj(t.nalozi.size(), "nalog", "naloga", "naloga"),
-                   broj(listova, "listu", "lista", "listova"))
+    izlaz(QStringLiteral("%1: %2, odbijenih redova: %3")
+              .arg(QDir::toNativeSeparators(pdf), naListovima(t.nalozi.size()))
               .arg(t.odbijeni.size()));
     return t.odbijeni.empty() ? 0 : 1;
 }

@@ -8,6 +8,33 @@ namespace nalog {
 
 QPageSize listA4() { return QPageSize(QPageSize::A4); }
 
+namespace {
+
+// "1 nalog", "2 naloga", "5 listova": the noun as Serbian counts it.
+QString koliko(std::size_t n, const char* jedan, const char* dva, const char* pet) {
+    const std::size_t d = n % 10, s = n % 100;
+    const char* rec = d == 1 && s != 11                        ? jedan
+                      : d >= 2 && d <= 4 && (s < 12 || s > 14) ? dva
+                                                               : pet;
+    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(rec));
+}
+
+}  // namespace
+
+QString naListovima(std::size_t naloga) {
+    const auto listova = static_cast<std::size_t>(brojListova(static_cast<int>(naloga)));
+    return koliko(naloga, "nalog", "naloga", "naloga") + QStringLiteral(" na ") +
+           koliko(listova, "listu", "lista", "listova") + QStringLiteral(" A4");
+}
+
+void podesiPdf(QPdfWriter& pdf, const QPageSize& strana, const QString& naslov) {
+    pdf.setPageSize(strana);
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    pdf.setResolution(600);
+    pdf.setTitle(naslov);
+    pdf.setCreator(QStringLiteral("Kontrolni Broj"));
+}
+
 void crtajList(QPainter& p, QPointF pocetak, qreal dpi, const std::vector<NalogZaStampu>& nalozi,
                int list) {
     const qreal mm = dpi / 25.4;
@@ -32,11 +59,7 @@ void crtajList(QPainter& p, QPointF pocetak, qreal dpi, const std::vector<NalogZ
 bool pisiPdf(QIODevice& izlaz, const std::vector<NalogZaStampu>& nalozi,
              const std::function<bool(int)>& napredak) {
     QPdfWriter pdf(&izlaz);
-    pdf.setPageSize(listA4());
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    pdf.setResolution(600);
-    pdf.setTitle(QStringLiteral("Nalozi za uplatu"));
-    pdf.setCreator(QStringLiteral("Kontrolni Broj"));
+    podesiPdf(pdf, listA4(), QStringLiteral("Nalozi za uplatu"));
     QPainter painter(&pdf);
     const int listova = brojListova(static_cast<int>(nalozi.size()));
     for (int list = 0; list < listova; ++list) {

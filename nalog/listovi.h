@@ -6,6 +6,8 @@
 
 #include <QPageSize>
 #include <QPointF>
+#include <QString>
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -14,6 +16,7 @@
 
 class QIODevice;
 class QPainter;
+class QPdfWriter;
 
 namespace nalog {
 
@@ -30,6 +33,12 @@ QPageSize listA4();
 
 // The number of sheets `n` slips take.
 inline int brojListova(int n) { return (n + kNalogaNaListu - 1) / kNalogaNaListu; }
+
+// "49 naloga na 17 listova A4": `naloga` slips on their sheets, as Serbian counts them.
+QString naListovima(std::size_t naloga);
+
+// The PDF writer's page, margins, resolution and title as the program writes its PDFs.
+void podesiPdf(QPdfWriter& pdf, const QPageSize& strana, const QString& naslov);
 
 // Draws sheet `list` (from 0) of `nalozi`, its top left corner at `pocetak` on a device
 // of `dpi` pixels an inch.

@@ -48,32 +48,33 @@ qreal sirina(const QFont& f, const QStringList& redovi) {
     return w;
 }
 
-// A caption above its box, and the box with the lines in it: the type is made smaller
-// until every line fits its width and the lines its height.
+// The type for `redovi` in `mesto` (device pixels): from `visinaMm` down, a little
+// smaller each step, until every line fits its width and the lines its height.
+QFont uklopi(const Mere& m, qreal visinaMm, const QStringList& redovi, QSizeF mesto) {
+    QFont f = slova(m, visinaMm);
+    for (qreal visina = visinaMm; visina > 0.8; visina *= 0.92) {
+        f = slova(m, visina);
+        if (sirina(f, redovi) <= mesto.width() &&
+            QFontMetricsF(f).lineSpacing() * redovi.size() <= mesto.height())
+            break;
+    }
+    return f;
+}
+
+// A caption above its box, and the box with the lines in it, each in a type small
+// enough to fit whole: never cut (Cyrillic's captions are wider).
 void polje(QPainter& p, const Mere& m, QRectF mesto, const QString& naslov,
            const QStringList& redovi, Qt::Alignment poravnanje = Qt::AlignLeft) {
-    // A caption wider than its box (Cyrillic's are wider) is set smaller, never cut.
-    QFont natpis = slova(m, kCaptionMm);
-    for (qreal visina = kCaptionMm; visina > 0.8 && sirina(natpis, {naslov}) > m.mm(mesto.width());
-         visina *= 0.95)
-        natpis = slova(m, visina);
-    p.setFont(natpis);
-    p.drawText(m.r(mesto.x(), mesto.y() - kCaptionMm - 0.8, mesto.width(), kCaptionMm + 0.6),
-               Qt::AlignLeft | Qt::AlignBottom, naslov);
+    const QRectF natpis =
+        m.r(mesto.x(), mesto.y() - kCaptionMm - 0.8, mesto.width(), kCaptionMm + 0.6);
+    p.setFont(uklopi(m, kCaptionMm, {naslov}, {natpis.width(), 1e9}));
+    p.drawText(natpis, Qt::AlignLeft | Qt::AlignBottom, naslov);
     const QRectF okvir = m.r(mesto.x(), mesto.y(), mesto.width(), mesto.height());
     p.drawRect(okvir);
     if (redovi.isEmpty()) return;
     const QRectF unutra =
         okvir.adjusted(m.mm(kPaddingMm), m.mm(0.6), -m.mm(kPaddingMm), -m.mm(0.6));
-    QFont f = slova(m, kTextMm);
-    for (qreal visina = kTextMm; visina > 0.8; visina *= 0.92) {
-        f = slova(m, visina);
-        const QFontMetricsF metrics(f);
-        if (sirina(f, redovi) <= unutra.width() &&
-            metrics.lineSpacing() * redovi.size() <= unutra.height())
-            break;
-    }
-    p.setFont(f);
+    p.setFont(uklopi(m, kTextMm, redovi, unutra.size()));
     p.drawText(unutra, poravnanje | Qt::AlignVCenter, redovi.join(QLatin1Char('\n')));
 }
 
@@ -125,8 +126,8 @@ QString t(const char* utf8) { return QString::fromUtf8(utf8); }
 
 }  // namespace
 
-void crtajObrazac(QPainter& p, QPointF pocetak, qreal dpi, const Obrazac& o,
-                  const qr::Simbol& kod, bool okvir) {
+void crtajObrazac(QPainter& p, QPointF pocetak, qreal dpi, const Obrazac& o, const qr::Simbol& kod,
+                  bool okvir) {
     const Mere m(pocetak, dpi);
     const Natpisi& n = o.pismo == Pismo::Cirilica ? kCirilica : kLatinica;
     p.save();
@@ -189,6 +190,14 @@ Obrazac zaStampu(const engine::ips::Delovi& d) {
     o.racun = tekst(d.racunCrtice);
     o.model = tekst(d.model);
     o.poziv = tekst(d.kontrolni + d.broj);
+    return o;
+}
+
+Obrazac zaStampu(const engine::ips::Delovi& d, const engine::ips::Nalog& napisan) {
+    Obrazac o = zaStampu(d);
+    o.uplatilac = redovi(napisan.platilac);
+    o.primalac = redovi(napisan.primalac);
+    o.svrha = tekst(napisan.svrha);
     return o;
 }
 

@@ -16,7 +16,8 @@ class QPainter;
 
 namespace engine::ips {
 struct Delovi;
-}
+struct Nalog;
+}  // namespace engine::ips
 
 namespace nalog {
 
@@ -43,6 +44,9 @@ struct Obrazac {
 // the reference's box the code's RO after the model, digits only; no model without a
 // reference. A slip printed from this says what its code says.
 Obrazac zaStampu(const engine::ips::Delovi& delovi);
+// The same with the payer, the payee and the purpose as `napisan` has them (as typed, or
+// as the table has them), where its code carries them in Latin.
+Obrazac zaStampu(const engine::ips::Delovi& delovi, const engine::ips::Nalog& napisan);
 
 // The slip's size in millimetres.
 inline constexpr QSizeF kVelicinaMm{210.0, 99.0};

@@ -41,6 +41,10 @@ enum class IshodStampe {
 // why (the loader's words).
 IshodStampe stampaj(const ZahtevZaStampu& zahtev, QString* greska);
 
+// What the clerk is told of an outcome, after `sta` ("Nalog nije odštampan"): why it
+// failed; empty when it printed or the clerk closed the dialog.
+QString porukaStampe(IshodStampe ishod, const QString& sta, const QString& greska);
+
 // The module's entry point (what stampaj calls, loaded or linked).
 using StampajFn = IshodStampe (*)(const ZahtevZaStampu&);
 IshodStampe stampajNalog(const ZahtevZaStampu& zahtev);

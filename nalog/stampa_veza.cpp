@@ -9,6 +9,21 @@
 
 namespace nalog {
 
+QString porukaStampe(IshodStampe ishod, const QString& sta, const QString& greska) {
+    switch (ishod) {
+    case IshodStampe::Odbijeno:
+        return sta + QStringLiteral(": štampač nije prihvatio posao.");
+    case IshodStampe::Neuspelo:
+        return sta + QStringLiteral(": štampanje nije uspelo.");
+    case IshodStampe::NemaStampanja:
+        return sta + QStringLiteral(": deo programa za štampanje nije učitan (%1).").arg(greska);
+    case IshodStampe::Odstampano:
+    case IshodStampe::Odustao:
+        break;
+    }
+    return {};
+}
+
 #ifdef KB_STAMPA_UGRADJENA
 
 IshodStampe stampaj(const ZahtevZaStampu& zahtev, QString*) { return stampajNalog(zahtev); }

@@ -13,12 +13,6 @@ namespace {
 
 QString tekst(const std::string& s) { return QString::fromStdString(s); }
 
-QStringList redovi(const std::vector<std::string>& linije) {
-    QStringList out;
-    for (const std::string& s : linije) out << tekst(s);
-    return out;
-}
-
 std::string utf8(const QString& s) { return s.toUtf8().toStdString(); }
 
 // What a row leaves empty: the presets, the payment code of a fine where none is set.
@@ -66,11 +60,8 @@ void red(const engine::tabela::Red& r, const engine::ips::Nalog& prazno, const P
         t.odbijeni.push_back({r.broj, tekst(engine::ips::nalozi::opis(*g))});
         return;
     }
-    Obrazac o = zaStampu(delovi);
+    Obrazac o = zaStampu(delovi, napisan);
     o.pismo = p.pismo;
-    o.uplatilac = redovi(napisan.platilac);
-    o.primalac = redovi(napisan.primalac);
-    o.svrha = tekst(napisan.svrha);
     t.nalozi.push_back({std::move(o), qr::simbol(payload)});
     t.payloads.push_back(std::move(payload));
 }

@@ -230,11 +230,8 @@ void TfrmNalog::applyPresets(const nalog::Postavke& p) {
 
 nalog::Obrazac TfrmNalog::obrazac() const {
     if (payload_.empty()) return {};
-    nalog::Obrazac o = nalog::zaStampu(delovi_);
+    nalog::Obrazac o = nalog::zaStampu(delovi_, typed());
     o.pismo = pismo_;
-    o.uplatilac = edUplatilac->lines();
-    o.primalac = edPrimalac->lines();
-    o.svrha = edSvrha->text();
     return o;
 }
 

@@ -13,6 +13,7 @@
 #include <QSaveFile>
 
 #include "nalog/dialogs.h"
+#include "nalog/listovi.h"
 #include "nalog/stampa.h"
 #include "nalog/uNalog.h"
 #include "nalog/uTabela.h"
@@ -78,11 +79,7 @@ void TfrmNalog::bPdfClick(QObject*) {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter pdf(&buffer);
-        pdf.setPageSize(slipPage());
-        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        pdf.setResolution(600);
-        pdf.setTitle(QStringLiteral("Nalog za uplatu"));
-        pdf.setCreator(QStringLiteral("Kontrolni Broj"));
+        nalog::podesiPdf(pdf, slipPage(), QStringLiteral("Nalog za uplatu"));
         QPainter painter(&pdf);
         nalog::crtajObrazac(painter, QPointF(0, 0), pdf.resolution(), obrazac(), kod_);
     }
@@ -103,21 +100,11 @@ void TfrmNalog::bStampajClick(QObject*) {
         nalog::crtajObrazac(painter, origin, dpi, slip, kod_);
     };
     QString why;
-    switch (nalog::stampaj(zahtev, &why)) {
-    case nalog::IshodStampe::Odbijeno:
-        fail(QStringLiteral("Nalog nije odštampan: štampač nije prihvatio posao."));
-        break;
-    case nalog::IshodStampe::Neuspelo:
-        fail(QStringLiteral("Nalog nije odštampan: štampanje nije uspelo."));
-        break;
-    case nalog::IshodStampe::NemaStampanja:
-        fail(QStringLiteral("Nalog nije odštampan: deo programa za štampanje nije učitan (%1).")
-                 .arg(why));
-        break;
-    case nalog::IshodStampe::Odstampano:
-    case nalog::IshodStampe::Odustao:
-        break;
-    }
+    const nalog::IshodStampe ishod = nalog::stampaj(zahtev, &why);
+    if (const QString poruka =
+            nalog::porukaStampe(ishod, QStringLiteral("Nalog nije odštampan"), why);
+        !poruka.isEmpty())
+        fail(poruka);
 }
 
 // A table's slips: the table read and each row made a slip before anything is

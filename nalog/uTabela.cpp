@@ -18,15 +18,6 @@ namespace {
 
 constexpr int kWidth = 520;
 
-// "1 nalog", "2 naloga", "5 listova": the noun as Serbian counts it.
-QString count(std::size_t n, const char* one, const char* few, const char* many) {
-    const std::size_t d = n % 10, t = n % 100;
-    const char* word = d == 1 && t != 11                        ? one
-                       : d >= 2 && d <= 4 && (t < 12 || t > 14) ? few
-                                                                : many;
-    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(word));
-}
-
 }  // namespace
 
 TfrmTabela::TfrmTabela(QWidget* owner, const QString& fileName, nalog::TabelaNaloga table)
@@ -37,17 +28,14 @@ TfrmTabela::TfrmTabela(QWidget* owner, const QString& fileName, nalog::TabelaNal
     // The window's own type (Tahoma 8), as its other dialogs have it.
     setFont(owner->font());
     const std::size_t slips = table_.nalozi.size(), refused = table_.odbijeni.size();
-    const int sheets = nalog::brojListova(static_cast<int>(slips));
     lblBroj =
         platform::plainLabel(this, QStringLiteral("lblBroj"), QString(), {8, 8, kWidth - 16, 34});
     lblBroj->setWordWrap(true);
-    lblBroj->setText(
-        slips == 0
-            ? QStringLiteral("Tabela %1: nijedan red nije ispravan nalog.")
-                  .arg(QFileInfo(fileName).fileName())
-            : QStringLiteral("Tabela %1: biće napravljeno %2 na %3 A4 (tri naloga na listu).")
-                  .arg(QFileInfo(fileName).fileName(), count(slips, "nalog", "naloga", "naloga"),
-                       count(static_cast<std::size_t>(sheets), "listu", "lista", "listova")));
+    lblBroj->setText(slips == 0
+                         ? QStringLiteral("Tabela %1: nijedan red nije ispravan nalog.")
+                               .arg(QFileInfo(fileName).fileName())
+                         : QStringLiteral("Tabela %1: biće napravljeno %2 (tri naloga na listu).")
+                               .arg(QFileInfo(fileName).fileName(), nalog::naListovima(slips)));
     int top = 48;
     lblOdbijeni = platform::plainLabel(
         this, QStringLiteral("lblOdbijeni"),
@@ -128,23 +116,12 @@ void TfrmTabela::bStampajClick(QObject*) {
         nalog::crtajList(painter, origin, dpi, table_.nalozi, list);
     };
     QString why;
-    switch (nalog::stampaj(zahtev, &why)) {
-    case nalog::IshodStampe::Odbijeno:
-        fail(QStringLiteral("Nalozi nisu odštampani: štampač nije prihvatio posao."));
-        break;
-    case nalog::IshodStampe::Neuspelo:
-        fail(QStringLiteral("Nalozi nisu odštampani: štampanje nije uspelo."));
-        break;
-    case nalog::IshodStampe::NemaStampanja:
-        fail(QStringLiteral("Nalozi nisu odštampani: deo programa za štampanje nije učitan (%1).")
-                 .arg(why));
-        break;
-    case nalog::IshodStampe::Odstampano:
-        accept();
-        break;
-    case nalog::IshodStampe::Odustao:
-        break;
-    }
+    const nalog::IshodStampe ishod = nalog::stampaj(zahtev, &why);
+    if (ishod == nalog::IshodStampe::Odstampano) accept();
+    if (const QString poruka =
+            nalog::porukaStampe(ishod, QStringLiteral("Nalozi nisu odštampani"), why);
+        !poruka.isEmpty())
+        fail(poruka);
 }
 
 void TfrmTabela::fail(const QString& text) {

@@ -82,10 +82,12 @@ def main():
         if per_page != [3] * (pages - 1) + [len(expected) - 3 * (pages - 1)]:
             fail(f"slips a page: {per_page}")
 
-        # The codes only, the right-hand strip of each page, at 100 dpi.
+        # The codes only, the right-hand strip of each page (from 165 mm), in black and
+        # white at 200 dpi, as a scanner would: quick to render, every module whole.
         prefix = os.path.join(work, "strana")
-        subprocess.run(["pdftoppm", "-r", "100", "-gray", "-png", "-x", "650", "-y", "0",
-                        "-W", "177", "-H", "1170", pdf, prefix], check=True)
+        dots = lambda mm: str(round(mm * 200 / 25.4))
+        subprocess.run(["pdftoppm", "-r", "200", "-mono", "-x", dots(165), "-y", "0",
+                        "-W", dots(45), "-H", dots(297), pdf, prefix], check=True)
         pictures = sorted(p for p in os.listdir(work) if p.startswith("strana"))
         raw = subprocess.run(["zbarimg", "--raw", "-q", "-Sbinary",
                               *(os.path.join(work, p) for p in pictures)],
