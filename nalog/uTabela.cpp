@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QProgressDialog>
 #include <QSaveFile>
 
 #include "nalog/dialogs.h"
@@ -65,10 +64,15 @@ TfrmTabela::TfrmTabela(QWidget* owner, const QString& fileName, nalog::TabelaNal
     bPdf->OnClick = platform::handler(this, &TfrmTabela::bPdfClick);
     bStampaj->OnClick = platform::handler(this, &TfrmTabela::bStampajClick);
     bZatvori->OnClick = [this](QObject*) { reject(); };
+    pbNapredak = new QProgressBar(this);
+    pbNapredak->setObjectName(QStringLiteral("pbNapredak"));
+    pbNapredak->setGeometry(8, top + 4, kWidth - 8 - 3 * 130 - 2 * 6 - 16, 17);
+    pbNapredak->setTextVisible(false);
+    pbNapredak->hide();
     setFixedSize(kWidth, top + 25 + 8);
 }
 
-// The PDF, with a progress bar the clerk may stop; a stopped or failed write leaves no
+// The PDF, with a progress bar and a way to stop; a stopped or failed write leaves no
 // file behind.
 void TfrmTabela::bPdfClick(QObject*) {
     QString name =
@@ -76,25 +80,13 @@ void TfrmTabela::bPdfClick(QObject*) {
                                   QStringLiteral("PDF (*.pdf)"), QStringLiteral("nalozi.pdf"));
     if (name.isEmpty()) return;
     if (QFileInfo(name).suffix().isEmpty()) name += QStringLiteral(".pdf");
-    const int slips = static_cast<int>(table_.nalozi.size());
-    QProgressDialog progress(QStringLiteral("Pravim naloge..."), QStringLiteral("Prekini"), 0,
-                             slips, this);
-    progress.setWindowTitle(QStringLiteral("Nalozi iz tabele"));
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(500);
     QSaveFile file(name);
     if (!file.open(QIODevice::WriteOnly)) {
         fail(QStringLiteral("Nalozi nisu sačuvani u %1: %2.")
                  .arg(QDir::toNativeSeparators(name), file.errorString()));
         return;
     }
-    const bool done = nalog::pisiPdf(file, table_.nalozi, [&progress](int made) {
-        progress.setValue(made);
-        QCoreApplication::processEvents();
-        return !progress.wasCanceled();
-    });
-    progress.reset();
-    if (!done) {
+    if (!write(file)) {
         file.cancelWriting();
         return;  // the clerk stopped it
     }
@@ -103,6 +95,35 @@ void TfrmTabela::bPdfClick(QObject*) {
                  .arg(QDir::toNativeSeparators(name), file.errorString()));
     else
         accept();
+}
+
+bool TfrmTabela::write(QIODevice& file) {
+    writing_ = true;
+    stopped_ = false;
+    bPdf->setEnabled(false);
+    bStampaj->setEnabled(false);
+    bZatvori->setText(QStringLiteral("Prekini"));
+    pbNapredak->setRange(0, static_cast<int>(table_.nalozi.size()));
+    pbNapredak->setValue(0);
+    pbNapredak->show();
+    const bool done = nalog::pisiPdf(file, table_.nalozi, [this](int made) {
+        pbNapredak->setValue(made);
+        QCoreApplication::processEvents();
+        return !stopped_;
+    });
+    pbNapredak->hide();
+    bZatvori->setText(QStringLiteral("Zatvori"));
+    bPdf->setEnabled(true);
+    bStampaj->setEnabled(true);
+    writing_ = false;
+    return done && !stopped_;
+}
+
+void TfrmTabela::reject() {
+    if (writing_)
+        stopped_ = true;
+    else
+        QDialog::reject();
 }
 
 void TfrmTabela::bStampajClick(QObject*) {

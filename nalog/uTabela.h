@@ -5,6 +5,7 @@
 // progress bar and a way to stop.
 
 #include <QDialog>
+#include <QProgressBar>
 
 #include "nalog/tabela.h"
 #include "platform/controls.h"
@@ -20,13 +21,22 @@ public:
     TButton* bPdf;
     TButton* bStampaj;
     TButton* bZatvori;
+    // While the PDF is written: how far it is; "Zatvori" reads "Prekini" then.
+    QProgressBar* pbNapredak;
 
     void bPdfClick(QObject* Sender);
     void bStampajClick(QObject* Sender);
 
     const nalog::TabelaNaloga& table() const { return table_; }
 
+    // Closing the dialog while the PDF is written stops the writing instead.
+    void reject() override;
+
 private:
     void fail(const QString& text);
+    // Writes the PDF to `file`, the progress shown; false when stopped or failed.
+    bool write(QIODevice& file);
+    bool writing_ = false;
+    bool stopped_ = false;
     nalog::TabelaNaloga table_;
 };

@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "nalog/dialogs.h"
@@ -430,6 +431,41 @@ private slots:
         std::sort(read.begin(), read.end());
         std::sort(expected.begin(), expected.end());
         QCOMPARE(read, expected);
+    }
+
+    // "Prekini" while the PDF of a table is written stops it: no file, the dialog stays
+    // with its table, and a second try writes it whole.
+    void stoppingATableLeavesNoFile() {
+        const QString csv = dir.filePath(QStringLiteral("mnogo.csv"));
+        QFile file(csv);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("racun,primalac,iznos,poziv\n");
+        for (int i = 1; i <= 300; ++i) file.write(QByteArray(",,") + QByteArray::number(i) + ",\n");
+        file.close();
+        nalog::DialogAnswers answers;
+        const QString pdf = dir.filePath(QStringLiteral("mnogo.pdf"));
+        answers.openFileName = [&](const QString&, const QString&) { return csv; };
+        answers.saveFileName = [&](const QString&, const QString&) { return pdf; };
+        QVERIFY(guitest::chooseMenuItem(f()->Nalog1, f()->miTabela));
+        TfrmTabela* d = nullptr;
+        QTRY_VERIFY((d = f()->findChild<TfrmTabela*>()) && d->isVisible());
+        QCOMPARE(d->table().nalozi.size(), std::size_t(300));
+        // The clerk's click lands while the sheets are being written.
+        bool seen = false;
+        QTimer::singleShot(0, d, [&] {
+            seen = d->pbNapredak->isVisible() && d->bZatvori->text() == QStringLiteral("Prekini");
+            guitest::click(d->bZatvori);
+        });
+        guitest::click(d->bPdf);
+        QVERIFY(seen);
+        QVERIFY(!QFile::exists(pdf));
+        QVERIFY(rec->boxes.isEmpty());
+        QCOMPARE(f()->findChild<TfrmTabela*>(), d);
+        QVERIFY(d->isVisible() && d->pbNapredak->isHidden());
+        QCOMPARE(d->bZatvori->text(), QStringLiteral("Zatvori"));
+        guitest::click(d->bPdf);
+        QTRY_VERIFY(!f()->findChild<TfrmTabela*>());
+        QVERIFY(QFile::exists(pdf));
     }
 
     // The code saved by the window and the same slip's code written by the command
