@@ -18,18 +18,20 @@ namespace cli {
 
 namespace {
 
-// The payload of `nalog`; throws std::runtime_error with the reason.
-void payloadZa(const engine::ips::Nalog& nalog, std::string& out) {
+// The payload of `nalog`, its texts in Latin when `latinica`; throws
+// std::runtime_error with the reason.
+void payloadZa(const engine::ips::Nalog& nalog, bool latinica, std::string& out) {
     out.clear();
-    if (const auto g = engine::ips::sastavi(nalog, out))
+    engine::ips::Delovi delovi;
+    if (const auto g = engine::ips::sastavi(nalog, latinica, out, delovi))
         throw std::runtime_error(opisGreske(*g, "--"));
 }
 
 // Prints the payload of one slip and writes its pictures; the exit status (0 or 1).
-int ipsJedan(const engine::ips::Nalog& nalog, const IpsSlike& slike) {
+int ipsJedan(const engine::ips::Nalog& nalog, bool latinica, const IpsSlike& slike) {
     try {
         std::string payload;
-        payloadZa(nalog, payload);
+        payloadZa(nalog, latinica, payload);
         // The pictures first: a payload is printed only once all that was asked is done.
         if (!slike.png.empty() || !slike.svg.empty()) {
             const qr::Simbol s = qr::simbol(payload);
@@ -97,10 +99,7 @@ int proveriIps(const std::vector<std::string>& payloads) {
 
 int pokreniIps(const IpsOpcije& o) {
     if (o.csv) return ipsTabela(o);
-    if (!o.latinica) return ipsJedan(o.nalog, o.slike);
-    engine::ips::Nalog nalog = o.nalog;
-    engine::ips::uLatinicu(nalog);
-    return ipsJedan(nalog, o.slike);
+    return ipsJedan(o.nalog, o.latinica, o.slike);
 }
 
 }  // namespace cli

@@ -35,6 +35,7 @@ private:
     bool latinica_;
     engine::ips::nalozi::RedNaloga red_;
     std::string payload_;
+    engine::ips::Delovi delovi_;
 };
 
 bool Nalozi::red(std::size_t broj, const std::vector<std::string>& celije,
@@ -43,9 +44,8 @@ bool Nalozi::red(std::size_t broj, const std::vector<std::string>& celije,
     static const engine::ips::Nalog kPrazno;
     if (auto zasto = engine::ips::nalozi::procitajRed(celije, kPrazno, latinica_, red_))
         throw Greska(*zasto);
-    if (red_.latinica) engine::ips::uLatinicu(red_.nalog);
     payload_.clear();
-    if (const auto g = engine::ips::sastavi(red_.nalog, payload_))
+    if (const auto g = engine::ips::sastavi(red_.nalog, red_.latinica, payload_, delovi_))
         throw Greska(engine::ips::nalozi::opis(*g));
     dodato[0] = payload_;
     if (folder_.empty()) return true;

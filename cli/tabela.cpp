@@ -1,7 +1,5 @@
 #include "cli/tabela.h"
 
-#include "cli/konzola.h"
-
 #include <cstdio>
 #include <exception>
 
@@ -11,6 +9,7 @@
 #endif
 
 #include "cli/io.h"
+#include "cli/konzola.h"
 #include "engine/csv.h"
 
 namespace cli {

@@ -126,6 +126,11 @@ std::string latinica(std::string_view tekst);
 // The slip's text fields (payee, payer, purpose) with `latinica` applied, as a code is
 // written when bank apps' acceptance of Cyrillic cannot be counted on.
 void uLatinicu(Nalog& nalog);
+// sastavi() of `napisan`, its texts in Latin when `latinica`. It is checked as written
+// first, so that a reason points into the text as given; in Latin a name may still
+// grow past its length (Љ is Lj), which is then the reason.
+std::optional<Greska> sastavi(const Nalog& napisan, bool latinica, std::string& out,
+                              Delovi& delovi);
 
 // Reads a payload as the NBS's validator does: every fault of it in the order they
 // stand, each with its field ("" for the payload as a whole) and why: each required

@@ -74,6 +74,17 @@ std::string latinica(std::string_view tekst) {
     return out;
 }
 
+std::optional<Greska> sastavi(const Nalog& napisan, bool latinica, std::string& out,
+                              Delovi& delovi) {
+    if (!latinica) return sastavi(napisan, out, delovi);
+    std::string kakoJeNapisan;
+    Delovi d;
+    if (auto g = sastavi(napisan, kakoJeNapisan, d)) return g;
+    Nalog latinicom = napisan;
+    uLatinicu(latinicom);
+    return sastavi(latinicom, out, delovi);
+}
+
 void uLatinicu(Nalog& n) {
     for (std::string& red : n.primalac) red = latinica(red);
     for (std::string& red : n.platilac) red = latinica(red);

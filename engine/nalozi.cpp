@@ -8,15 +8,6 @@ namespace engine::ips::nalozi {
 
 namespace {
 
-// "da" or "ne" whatever the case, "1" or "0"; empty for another word.
-std::optional<bool> izbor(std::string celija) {
-    for (char& c : celija)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c | 0x20);
-    if (celija == "da" || celija == "1") return true;
-    if (celija == "ne" || celija == "0") return false;
-    return std::nullopt;
-}
-
 // A cell's text, or the default's where the cell is empty.
 const std::string& ili(const std::string& celija, const std::string& podrazumevano) {
     return celija.empty() ? podrazumevano : celija;
@@ -34,13 +25,21 @@ void redovi(const std::string& celija, const std::vector<std::string>& podrazume
 
 }  // namespace
 
+std::optional<bool> daIliNe(std::string rec) {
+    for (char& c : rec)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c | 0x20);
+    if (rec == "da" || rec == "1") return true;
+    if (rec == "ne" || rec == "0") return false;
+    return std::nullopt;
+}
+
 std::vector<tabela::Kolona> kolone() { return {kKolone.begin(), kKolone.end()}; }
 
 std::optional<std::string> procitajRed(const std::vector<std::string>& c, const Nalog& p,
                                        bool latinica, RedNaloga& red) {
     red.latinica = latinica;
     if (!c[Latinica].empty()) {
-        const std::optional<bool> da = izbor(c[Latinica]);
+        const std::optional<bool> da = daIliNe(c[Latinica]);
         if (!da) return std::string("latinica: mora biti da ili ne (ili prazno)");
         red.latinica = *da;
     }

@@ -31,6 +31,11 @@ inline constexpr std::array<tabela::Kolona, 9> kKolone{{
 }};
 std::vector<tabela::Kolona> kolone();
 
+// "da" or "ne" whatever the case, or "1" or "0" (as Group Policy writes a switch):
+// the answer; nothing for another word. A row's "latinica", the preset
+// "latinica_u_kodu".
+std::optional<bool> daIliNe(std::string rec);
+
 // A row's slip as written in it, and whether its texts go into the code in Latin.
 struct RedNaloga {
     Nalog nalog;

@@ -1,9 +1,9 @@
 // The slip program: the application object, then the slip window and its loop, or,
 // started with a command line, the slips of a table written as a PDF (nalog/komanda.h).
 #include <QCoreApplication>
-#include <cstdio>
 #include <exception>
 
+#include "cli/konzola.h"
 #include "nalog/komanda.h"
 #include "nalog/startup.h"
 #include "platform/vcl.h"
@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
         try {
             return nalog::komanda(QCoreApplication::arguments().mid(1));
         } catch (const std::exception& e) {
-            std::fprintf(stderr, "greška: %s\n", e.what());
+            cli::konzola::greska(e.what());
             return 2;
         }
     }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/ips.h"
+#include "engine/nalozi.h"
 
 namespace nalog {
 namespace {
@@ -33,20 +34,6 @@ bool poljeProlazi(Postavke& p, const char* oznaka, const Podeseno& v,
     return false;
 }
 
-// One of two words, whatever their case: true for `da`, false for `ne`, else refused.
-bool izbor(Postavke& p, const char* kljuc, const Podeseno& v, const QString& da, const QString& ne,
-           bool& out) {
-    // "ćirilica" as the word is written, "cirilica" as a key is.
-    const QString t = v.vrednost.toLower().replace(QChar(u'ć'), QLatin1Char('c'));
-    if (t == da || t == ne) {
-        out = t == da;
-        return true;
-    }
-    p.odbijeno << odbijen(QStringLiteral("„%1“").arg(QLatin1String(kljuc)), v.izvor,
-                          QStringLiteral("mora biti %1 ili %2").arg(da, ne));
-    return false;
-}
-
 void postavi(Postavke& p, const QString& kljuc, const Podeseno& v) {
     if (kljuc == QLatin1String("primalac")) {
         QStringList redovi;
@@ -65,15 +52,19 @@ void postavi(Postavke& p, const QString& kljuc, const Podeseno& v) {
         if (poljeProlazi(p, "S", v, [&](auto& n) { n.svrha = utf8(v.vrednost); }))
             p.svrha = v.vrednost;
     } else if (kljuc == QLatin1String("pismo")) {
-        bool cirilica = false;
-        if (izbor(p, "pismo", v, QStringLiteral("cirilica"), QStringLiteral("latinica"), cirilica))
-            p.pismo = cirilica ? Pismo::Cirilica : Pismo::Latinica;
+        // "ćirilica" as the word is written, "cirilica" as a key is.
+        const QString t = v.vrednost.toLower().replace(QChar(u'ć'), QLatin1Char('c'));
+        if (t == QLatin1String("cirilica") || t == QLatin1String("latinica"))
+            p.pismo = t == QLatin1String("cirilica") ? Pismo::Cirilica : Pismo::Latinica;
+        else
+            p.odbijeno << odbijen(QStringLiteral("„pismo“"), v.izvor,
+                                  QStringLiteral("mora biti cirilica ili latinica"));
     } else if (kljuc == QLatin1String("latinica_u_kodu")) {
-        // Group Policy writes a switched policy as the numbers 1 and 0.
-        Podeseno d = v;
-        if (d.vrednost == QLatin1String("1")) d.vrednost = QStringLiteral("da");
-        if (d.vrednost == QLatin1String("0")) d.vrednost = QStringLiteral("ne");
-        izbor(p, "latinica_u_kodu", d, QStringLiteral("da"), QStringLiteral("ne"), p.latinicaUKodu);
+        if (const auto da = engine::ips::nalozi::daIliNe(utf8(v.vrednost)))
+            p.latinicaUKodu = *da;
+        else
+            p.odbijeno << odbijen(QStringLiteral("„latinica_u_kodu“"), v.izvor,
+                                  QStringLiteral("mora biti da ili ne"));
     }
 }
 

@@ -45,22 +45,13 @@ void red(const engine::tabela::Red& r, const engine::ips::Nalog& prazno, const P
         return;
     }
     // The texts on paper as the table has them; in the code perhaps in Latin.
-    const engine::ips::Nalog napisan = rn.nalog;
-    if (rn.latinica) engine::ips::uLatinicu(rn.nalog);
-    // Checked as written first, so that a reason points into the table's text; in Latin
-    // a name may still grow past its length (Љ is Lj).
     std::string payload;
     engine::ips::Delovi delovi;
-    auto g = engine::ips::sastavi(napisan, payload, delovi);
-    if (!g && rn.latinica) {
-        payload.clear();
-        g = engine::ips::sastavi(rn.nalog, payload, delovi);
-    }
-    if (g) {
+    if (const auto g = engine::ips::sastavi(rn.nalog, rn.latinica, payload, delovi)) {
         t.odbijeni.push_back({r.broj, tekst(engine::ips::nalozi::opis(*g))});
         return;
     }
-    Obrazac o = zaStampu(delovi, napisan);
+    Obrazac o = zaStampu(delovi, rn.nalog);
     o.pismo = p.pismo;
     t.nalozi.push_back({std::move(o), qr::simbol(payload)});
     t.payloads.push_back(std::move(payload));

@@ -210,8 +210,6 @@ void TfrmNalog::connectHandlers() {
 // window grows to show every line of that.
 void TfrmNalog::applyPresets(const nalog::Postavke& p) {
     postavke_ = p;
-    pismo_ = p.pismo;
-    latinicaUKodu_ = p.latinicaUKodu;
     edPrimalac->setLines(p.primalac);
     if (p.primalac.isEmpty()) edPrimalac->clear();
     edRacun->setText(p.racun);
@@ -231,7 +229,7 @@ void TfrmNalog::applyPresets(const nalog::Postavke& p) {
 nalog::Obrazac TfrmNalog::obrazac() const {
     if (payload_.empty()) return {};
     nalog::Obrazac o = nalog::zaStampu(delovi_, typed());
-    o.pismo = pismo_;
+    o.pismo = postavke_.pismo;
     return o;
 }
 
@@ -251,15 +249,7 @@ void TfrmNalog::refresh() {
     const engine::ips::Nalog n = typed();
     std::string payload;
     engine::ips::Delovi delovi;
-    auto greska = engine::ips::sastavi(n, payload, delovi);
-    if (!greska && latinicaUKodu_) {
-        // Checked as typed first, so that a message points into the typed text; in
-        // Latin a name may still grow past its length (Љ is Lj).
-        engine::ips::Nalog latinicom = n;
-        engine::ips::uLatinicu(latinicom);
-        payload.clear();
-        greska = engine::ips::sastavi(latinicom, payload, delovi);
-    }
+    const auto greska = engine::ips::sastavi(n, postavke_.latinicaUKodu, payload, delovi);
     const QString message = greska ? whatIsWrong(*greska, n) : QString();
     if (greska) {
         payload_.clear();

@@ -95,11 +95,8 @@ private:
 
     std::string payload_;
     engine::ips::Delovi delovi_;
-    // The presets' script of the printed captions, and whether the code's text fields
-    // are in Serbian Latin.
-    nalog::Pismo pismo_ = nalog::Pismo::Latinica;
-    bool latinicaUKodu_ = true;
-    // The presets as read, for the slips of a table.
+    // The presets as read: the script of the printed captions, whether the code's text
+    // fields are in Serbian Latin, and what a table's row leaves empty.
     nalog::Postavke postavke_;
     qr::Simbol kod_;
 };
