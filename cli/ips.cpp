@@ -56,22 +56,29 @@ int ipsJedan(const engine::ips::Nalog& nalog, bool latinica, const IpsSlike& sli
     }
 }
 
-// Appends the answer for one payload: its number, a tab, "ispravan" or "greška: " and
-// every fault, a tab, the payload as a field of the line. True for "ispravan".
+// Appends the answer for one payload: its number, a tab, its verdict, a tab, the
+// payload as a field of the line. True for "ispravan".
 bool proveriJedan(std::string_view payload, std::size_t broj, bool red, std::string& out) {
     out.append(std::to_string(broj)).append("\t");
-    engine::ips::Nalog nalog;
-    const std::vector<engine::ips::Greska> greske =
-        payload.empty() && red ? std::vector<engine::ips::Greska>{{"", "prazan red"}}
-                               : engine::ips::procitajSve(payload, nalog);
-    if (greske.empty()) out.append("ispravan");
-    for (std::size_t i = 0; i < greske.size(); ++i)
-        out.append(i == 0 ? "greška: " : "; ").append(opisGreske(greske[i], nullptr));
+    bool ispravan = false;
+    if (payload.empty() && red)
+        out.append("greška: prazan red");
+    else
+        ispravan = ocenaSadrzaja(payload, out);
     out.append("\t").append(shown(payload)).append("\n");
-    return greske.empty();
+    return ispravan;
 }
 
 }  // namespace
+
+bool ocenaSadrzaja(std::string_view payload, std::string& out) {
+    engine::ips::Nalog nalog;
+    const std::vector<engine::ips::Greska> greske = engine::ips::procitajSve(payload, nalog);
+    if (greske.empty()) out.append("ispravan");
+    for (std::size_t i = 0; i < greske.size(); ++i)
+        out.append(i == 0 ? "greška: " : "; ").append(opisGreske(greske[i], nullptr));
+    return greske.empty();
+}
 
 std::string opisGreske(const engine::ips::Greska& g, const char* prefiks) {
     if (g.polje.empty()) return g.razlog;

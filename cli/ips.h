@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/komanda.h"
@@ -48,6 +49,11 @@ int pokreniIps(const IpsOpcije& opcije);
 // empty line keeps its place, "greška: prazan red". The exit status: 0 when all are
 // valid, 1 when any is not, 2 when standard input cannot be read.
 int proveriIps(const std::vector<std::string>& payloads);
+
+// Appends the verdict on one payload: "ispravan", or "greška: " and every fault, each
+// its field and why, joined by "; ". True for "ispravan". The one wording of it, for
+// payloads typed and for those read from pictures (cli/slika.h).
+bool ocenaSadrzaja(std::string_view payload, std::string& out);
 
 // What is wrong, for a message: "R: " and the reason, or with `prefiks` the option the
 // field comes from after it ("--racun: "). A table's columns: engine/nalozi.h.

@@ -16,6 +16,7 @@
 #include "cli/komanda.h"
 #include "cli/konzola.h"
 #include "cli/proveri.h"
+#include "cli/slika.h"
 #include "cli/tabela.h"
 #include "cli/text.h"
 
@@ -46,7 +47,9 @@ const std::string kPrimeri =
     "  kontrolni-broj-cli ips --racun 840-743324843-18" +
     kNastavak + "      --primalac " + kNavodnik + "BUDŽET REPUBLIKE SRBIJE" + kNavodnik +
     " --iznos 5000" + kNastavak + "      --svrha " + kNavodnik + "UPLATA PO PREKRŠAJNOM NALOGU" +
-    kNavodnik + " --poziv 97-92-116312314" + kNastavak + "      --png nalog.png\n";
+    kNavodnik + " --poziv 97-92-116312314" + kNastavak + "      --png nalog.png\n"
+    "\n"
+    "  kontrolni-broj-cli proveri slika nalog.png skenirano/\n";
 
 // CLI11 in Serbian: its labels, and our own group names and help flag.
 void naSrpskom(CLI::App& app) {
@@ -76,14 +79,15 @@ int run(int argc, char** argv) {
     naSrpskom(app);
     app.set_version_flag("--version", std::string("kontrolni-broj-cli ") + KB_VERSION,
                          "prikaži verziju i izađi");
-    app.footer(cli::kProveriTekst + "\n" + cli::kIzracunajTekst + "\n" + cli::kIpsTekst +
-               cli::kTabelaTekst + kPrimeri + cli::kIzlazniStatus);
+    app.footer(cli::kProveriTekst + "\n" + cli::kIzracunajTekst + "\n" + cli::kIpsTekst + "\n" +
+               cli::kSlikaTekst + cli::kTabelaTekst + kPrimeri + cli::kIzlazniStatus);
     app.allow_extras();
 
     // The commands, in the order of the help.
     const cli::ProveriKomanda proveri(app);
     const cli::IzracunajKomanda izracunaj(app);
     const cli::IpsKomanda ips(app, proveri.app());
+    const cli::SlikaKomanda slika(proveri.app());
 
     try {
         app.parse(argc, argv);
@@ -100,7 +104,7 @@ int run(int argc, char** argv) {
 
     if (const auto rest = app.remaining(true); !rest.empty())
         return cli::pogresnaUpotreba("neočekivan argument: " + rest.front());
-    const std::initializer_list<const cli::Komanda*> komande{&proveri, &izracunaj, &ips};
+    const std::initializer_list<const cli::Komanda*> komande{&proveri, &izracunaj, &ips, &slika};
     for (const cli::Komanda* komanda : komande)
         if (const auto status = komanda->pokreni()) return *status;
     for (const cli::Komanda* komanda : komande)

@@ -67,7 +67,7 @@ std::optional<int> ProveriKomanda::pokreni() const {
 }
 
 std::optional<std::string> ProveriKomanda::nepotpuna() const {
-    if (proveri_->parsed()) return "navedite vrstu broja: jmbg, pib, racun, kb ili ips";
+    if (proveri_->parsed()) return "navedite vrstu broja: jmbg, pib, racun, kb, ips ili slika";
     return std::nullopt;
 }
 
