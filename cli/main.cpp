@@ -47,7 +47,8 @@ const std::string kPrimeri =
     "  kontrolni-broj-cli ips --racun 840-743324843-18" +
     kNastavak + "      --primalac " + kNavodnik + "BUDŽET REPUBLIKE SRBIJE" + kNavodnik +
     " --iznos 5000" + kNastavak + "      --svrha " + kNavodnik + "UPLATA PO PREKRŠAJNOM NALOGU" +
-    kNavodnik + " --poziv 97-92-116312314" + kNastavak + "      --png nalog.png\n"
+    kNavodnik + " --poziv 97-92-116312314" + kNastavak +
+    "      --png nalog.png\n"
     "\n"
     "  kontrolni-broj-cli proveri slika nalog.png skenirano/\n";
 
