@@ -39,11 +39,11 @@ struct Fajl {
     ostecena("GIF", s ? s : "nepoznata greška");
 }
 
-// The transparent colour of the graphics control extension before the frame; -1 none.
-int providna(GifFileType* f) {
+// Reads an extension: a graphics control extension gives the transparent colour of the
+// frame after it (-1: none); other extensions leave `boja` as it was.
+void providna(GifFileType* f, int& boja) {
     int kod = 0;
     GifByteType* ext = nullptr;
-    int boja = -1;
     if (DGifGetExtension(f, &kod, &ext) == GIF_ERROR) greska(f->Error);
     while (ext) {
         GraphicsControlBlock gcb;
@@ -52,7 +52,6 @@ int providna(GifFileType* f) {
         kod = CONTINUE_EXT_FUNC_CODE;
         if (DGifGetExtensionNext(f, &ext) == GIF_ERROR) greska(f->Error);
     }
-    return boja;
 }
 
 // The frame's rows, in the order the file holds them (four passes when interlaced).
@@ -108,7 +107,7 @@ Siva gif(std::string_view bajtovi) {
         GifRecordType vrsta;
         if (DGifGetRecordType(fajl.f, &vrsta) == GIF_ERROR) greska(fajl.f->Error);
         if (vrsta == EXTENSION_RECORD_TYPE) {
-            prozirna = providna(fajl.f);
+            providna(fajl.f, prozirna);
         } else if (vrsta == IMAGE_DESC_RECORD_TYPE) {
             okvir(fajl.f, prozirna, s);
             return s;

@@ -31,3 +31,16 @@ kb_add_gtest(cli_tabele_test cli/tabele_test.cpp)
 target_compile_definitions(cli_tabele_test PRIVATE KB_CLI="$<TARGET_FILE:kontrolni-broj-cli>"
                                                    KB_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/cli/fixtures")
 add_dependencies(cli_tabele_test kontrolni-broj-cli)
+
+# QR codes read from pictures: the reader on all platforms (under Wine too), the
+# command over a folder in a POSIX shell.
+# (zlib: the test makes a PNG chunk's checksum.)
+if(WIN32)
+  set(ZLIB_USE_STATIC_LIBS ON)
+endif()
+find_package(ZLIB REQUIRED)
+kb_add_gtest(cli_slike_test cli/slike_test.cpp)
+target_link_libraries(cli_slike_test PRIVATE kb_qr_citac kb_qr ZLIB::ZLIB)
+target_compile_definitions(cli_slike_test PRIVATE KB_CLI="$<TARGET_FILE:kontrolni-broj-cli>"
+                                                  KB_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/cli/fixtures")
+add_dependencies(cli_slike_test kontrolni-broj-cli)
