@@ -14,7 +14,7 @@ cmake --build --preset fuzz
 
 seconds=${KB_FUZZ_SECONDS:-60}
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(fuzz_rules fuzz_references fuzz_maskmodel fuzz_maskedit fuzz_ips fuzz_tabela fuzz_pictures)
+[ ${#targets[@]} -gt 0 ] || targets=(fuzz_rules fuzz_references fuzz_maskmodel fuzz_maskedit fuzz_ips fuzz_tabela fuzz_pictures fuzz_slike)
 export LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp:print_suppressions=0"
 # A smaller quarantine of freed memory than the 256 MB default: Qt's heap turns over
 # fast, and a full quarantine costs the masked-field target much of its speed and
