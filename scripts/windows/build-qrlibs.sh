@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Builds the libraries of the command's QR pictures for 64-bit Windows (mingw-w64)
-# from Debian's source packages of the host's versions: libqrencode as a DLL (LGPL,
-# installed beside the command) and libpng as a static library, on the zlib of
-# libz-mingw-w64-dev. Usage: build-qrlibs.sh CACHE_DIR; prints the install prefix on
-# its last line. The result is kept in CACHE_DIR and reused while the versions and
-# this recipe are the same. Both are built from Debian's source with Debian's patches
-# (scripts/windows/debian-source.sh: the build stops otherwise, unless
+# Builds the libraries of the QR pictures for 64-bit Windows (mingw-w64) from Debian's
+# source packages of the host's versions: libqrencode as a DLL (LGPL, installed beside
+# the programs) and, linked in statically, libpng (on the zlib of libz-mingw-w64-dev)
+# for the pictures the command writes, and libjpeg-turbo, giflib and stb_image (its
+# header, for BMP) for the pictures the codes are read from. Usage: build-qrlibs.sh
+# CACHE_DIR; prints the install prefix on its last line, and how long each library
+# took on standard error. The result is kept in CACHE_DIR and reused while the versions
+# and this recipe are the same. All are built from Debian's source with Debian's
+# patches (scripts/windows/debian-source.sh: the build stops otherwise, unless
 # KB_ALLOW_UNPATCHED_SOURCE names the package); what was built, with which patches,
 # and the licence texts are kept in PREFIX/share/kb-provenance/SOURCE/ for the notices
 # and the bill of materials of the Windows packages.
@@ -14,10 +16,14 @@ here=$(cd "$(dirname "$0")" && pwd)
 cache=$1
 qrencode=$(dpkg-query -W -f='${source:Version}' libqrencode-dev)
 libpng=$(dpkg-query -W -f='${source:Version}' libpng-dev)
+jpeg=$(dpkg-query -W -f='${source:Version}' libjpeg62-turbo-dev)
+gif=$(dpkg-query -W -f='${source:Version}' libgif-dev)
+stb=$(dpkg-query -W -f='${source:Version}' libstb-dev)
 toolchain="$here/../../cmake/mingw-w64.cmake"
 recipe=$(cat "$0" <(grep -E '^set\(CMAKE_(SYSTEM_|C_COMPILER|CXX_COMPILER|RC_COMPILER)|KB_MINGW_TRIPLET ' "$toolchain") |
   sha256sum | cut -c1-12)
-prefix="$cache/qrlibs-qrencode_${qrencode//[^A-Za-z0-9.]/_}-libpng_${libpng//[^A-Za-z0-9.]/_}-mingw64-$recipe"
+versions="qrencode_$qrencode-libpng_$libpng-jpeg_$jpeg-gif_$gif-stb_$stb"
+prefix="$cache/qrlibs-${versions//[^A-Za-z0-9._-]/_}-mingw64-$recipe"
 if [ -f "$prefix/.kb-complete" ]; then
   echo "$prefix"
   exit 0
@@ -25,8 +31,18 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 rm -rf "$prefix"
+# took WHAT: says how long WHAT took since the last call.
+took_since=$SECONDS
+took() {
+  echo "build-qrlibs.sh: $1 in $((SECONDS - took_since)) s" >&2
+  took_since=$SECONDS
+}
 bash "$here/debian-source.sh" qrencode "$qrencode" "$work/qrencode" >&2
-bash "$here/debian-source.sh" libpng1.6 "$libpng" "$work/libpng" >&2
+bash "$here/debian-source.sh" libpng1.6 "$libpng" "$work/libpng1.6" >&2
+bash "$here/debian-source.sh" libjpeg-turbo "$jpeg" "$work/libjpeg-turbo" >&2
+bash "$here/debian-source.sh" giflib "$gif" "$work/giflib" >&2
+bash "$here/debian-source.sh" libstb "$stb" "$work/libstb" >&2
+took "Debian's sources unpacked"
 
 # libqrencode alone: no command-line tool, no tests; no link time in the DLL's headers
 # (two builds of it are the same bytes).
@@ -36,20 +52,51 @@ cmake -S "$work/qrencode" -B "$work/build-qrencode" -G Ninja \
   -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=ON -DWITH_TOOLS=OFF -DWITH_TESTS=OFF >&2
 cmake --build "$work/build-qrencode" >&2
 cmake --install "$work/build-qrencode" >&2
+took "libqrencode built"
 
 # libpng, static, on the static zlib (no zlib DLL to ship).
-cmake -S "$work/libpng" -B "$work/build-libpng" -G Ninja \
+cmake -S "$work/libpng1.6" -B "$work/build-libpng" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_INSTALL_PREFIX="$prefix" -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF \
   -DZLIB_LIBRARY=/usr/x86_64-w64-mingw32/lib/libz.a >&2
 cmake --build "$work/build-libpng" >&2
 cmake --install "$work/build-libpng" >&2
+took "libpng built"
 
-# The Debian version built, its patches, debian/copyright, and the upstream licence.
-for pair in qrencode:COPYING libpng1.6:LICENSE; do
-  source_package=${pair%%:*} dir=${source_package%1.6}
+# libjpeg-turbo: the libjpeg library alone, static (no TurboJPEG API, no tools), with
+# its SIMD code (nasm; a photograph of a slip decodes several times faster). The build
+# date it writes into the compressor's version string is the Debian changelog's.
+changed=$(dpkg-parsechangelog -l "$work/libjpeg-turbo/debian/changelog" -STimestamp)
+cmake -S "$work/libjpeg-turbo" -B "$work/build-libjpeg-turbo" -G Ninja \
+  -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_INSTALL_PREFIX="$prefix" -DENABLE_SHARED=OFF -DENABLE_STATIC=ON \
+  -DWITH_TURBOJPEG=OFF -DWITH_SIMD=ON -DREQUIRE_SIMD=ON \
+  -DBUILD="$(date -u -d "@$changed" +%Y%m%d)" >&2
+cmake --build "$work/build-libjpeg-turbo" --target jpeg-static >&2
+# What its own install rule installs of the library: the archive and four headers.
+install -D -m 0644 "$work/build-libjpeg-turbo/libjpeg.a" "$prefix/lib/libjpeg.a"
+install -m 0644 "$work/build-libjpeg-turbo/jconfig.h" "$work/libjpeg-turbo/jerror.h" \
+  "$work/libjpeg-turbo/jmorecfg.h" "$work/libjpeg-turbo/jpeglib.h" "$prefix/include/"
+took "libjpeg-turbo built"
+
+# giflib has no CMake build: its Makefile's own static library target (the sources it
+# lists for libgif) with the mingw-w64 compiler; CMake's FindGIF finds gif_lib.h and libgif.a.
+make -C "$work/giflib" -j"$(nproc)" -s CC=x86_64-w64-mingw32-gcc-posix AR=x86_64-w64-mingw32-ar libgif.a >&2
+install -m 0644 "$work/giflib/libgif.a" "$prefix/lib/"
+install -m 0644 "$work/giflib/gif_lib.h" "$prefix/include/"
+took "giflib built"
+
+# stb_image.h alone (read for BMP), where Debian's libstb-dev has it: include/stb/.
+install -D -m 0644 "$work/libstb/stb_image.h" "$prefix/include/stb/stb_image.h"
+took "stb_image.h installed"
+
+# The Debian version built, its patches, debian/copyright, and the upstream licence texts.
+for entry in qrencode:COPYING libpng1.6:LICENSE "libjpeg-turbo:LICENSE.md README.ijg" \
+  giflib:COPYING libstb:LICENSE; do
+  source_package=${entry%%:*}
   mkdir -p "$prefix/share/kb-provenance/$source_package"
-  cp "$work/$dir/.kb-provenance/"* "$work/$dir/${pair#*:}" "$prefix/share/kb-provenance/$source_package/"
+  # shellcheck disable=SC2086 # the licence files, a list
+  (cd "$work/$source_package" && cp .kb-provenance/* ${entry#*:} "$prefix/share/kb-provenance/$source_package/")
 done
 
 touch "$prefix/.kb-complete"
