@@ -28,6 +28,9 @@ REBUILD = {
     "qt6-base": "scripts/windows/build-qt.sh (qt-source.sh: dpkg-source -x of qt6-base)",
     "qrencode": "scripts/windows/build-qrlibs.sh (debian-source.sh)",
     "libpng1.6": "scripts/windows/build-qrlibs.sh (debian-source.sh)",
+    "libjpeg-turbo": "scripts/windows/build-qrlibs.sh (debian-source.sh)",
+    "giflib": "scripts/windows/build-qrlibs.sh (debian-source.sh)",
+    "libstb": "scripts/windows/build-qrlibs.sh (debian-source.sh)",
 }
 # Which component each shipped file is: the first pattern that matches it.
 FILES = [
@@ -38,6 +41,7 @@ FILES = [
     ("PolicyDefinitions/*", "kontrolni-broj"),
     # A licence text is its component's.
     *((f"licenses/{key}/*", key) for key in ("kontrolni-broj", "qt6-base", "qrencode", "libpng1.6",
+                                              "libjpeg-turbo", "giflib", "libstb",
                                               "libz-mingw-w64", "gcc-mingw-w64", "mingw-w64")),
     ("Qt6*.dll", "qt6-base"),
     ("platforms/*.dll", "qt6-base"),
@@ -50,11 +54,18 @@ FILES = [
     ("libssp-0.dll", "gcc-mingw-w64"),
     ("libwinpthread-1.dll", "mingw-w64"),
 ]
-# What a program of the project carries inside, linked in statically, found by the
-# library's own copyright string in it.
+# What a program of the project carries inside, linked in statically, found by bytes of
+# the library's own in it (any one of them): its copyright string where it has one.
 STATIC_MARKERS = {
-    "libpng1.6": b"libpng version 1.6",
-    "libz-mingw-w64": b"Jean-loup Gailly and Mark Adler",
+    "libpng1.6": [b"libpng version 1.6"],
+    "libz-mingw-w64": [b"Jean-loup Gailly and Mark Adler"],
+    # The copyright line of its message table (jerror.c, in every reader).
+    "libjpeg-turbo": [b"The libjpeg-turbo Project and many others"],
+    # giflib's GIF_STAMP, which DGifOpen checks a file's first bytes against (dgif_lib.c).
+    "giflib": [b"GIFVER"],
+    # stb_image's error for a compressed BMP, short and as the user's message
+    # (STBI_FAILURE_USERMSG); a build with STBI_NO_FAILURE_STRINGS would carry neither.
+    "libstb": [b"BMP JPEG/PNG", b"BMP type not supported"],
 }
 
 
@@ -117,6 +128,17 @@ def components(version, qt_prefix, qrlibs_prefix):
                          name="libqrencode", licence="LGPL-2.1-or-later", lgpl=True),
         "libpng1.6": dict(provenance(qr / "libpng1.6", "libpng1.6", ["LICENSE"]),
                           name="libpng", licence="libpng-2.0 AND Libpng"),
+        # The libjpeg library: IJG's code (the IJG licence, Debian's BSD-BY-LC-NE), the
+        # SIMD code (Zlib) and libjpeg-turbo's build system (BSD-3-Clause), as its
+        # LICENSE.md and debian/copyright say.
+        "libjpeg-turbo": dict(provenance(qr / "libjpeg-turbo", "libjpeg-turbo", ["LICENSE.md", "README.ijg"]),
+                              name="libjpeg-turbo (libjpeg)", licence="IJG AND BSD-3-Clause AND Zlib"),
+        # openbsd-reallocarray.c, part of libgif, is ISC (debian/copyright).
+        "giflib": dict(provenance(qr / "giflib", "giflib", ["COPYING"]),
+                       name="giflib", licence="MIT AND ISC"),
+        # stb_image.h alone of stb: public domain (the Unlicense) or MIT, at the user's choice.
+        "libstb": dict(provenance(qr / "libstb", "libstb", ["LICENSE"]),
+                       name="stb_image (stb)", licence="MIT OR Unlicense"),
         "libz-mingw-w64": dict(
             debian_binary("libz-mingw-w64-dev", "libz-mingw-w64"), name="zlib",
             licence="Zlib",
@@ -140,6 +162,7 @@ def components(version, qt_prefix, qrlibs_prefix):
     # The names scanners know them by, in the bill.
     for key, short in (("kontrolni-broj", "kontrolni-broj"), ("qt6-base", "qtbase"),
                        ("qrencode", "libqrencode"), ("libpng1.6", "libpng"), ("libz-mingw-w64", "zlib"),
+                       ("libjpeg-turbo", "libjpeg-turbo"), ("giflib", "giflib"), ("libstb", "stb"),
                        ("gcc-mingw-w64", "gcc-runtime"), ("mingw-w64", "mingw-w64-runtime")):
         result[key]["short"] = short
     for name in ("LGPL-3.0-only", "GPL-2.0-only", "GPL-3.0-only"):
@@ -163,7 +186,7 @@ def embedded(folder, path, bundled):
     inside = [b for b in bundled if b["file"] == path]
     if path.endswith(".exe") and component_of(path) == "kontrolni-broj":
         data = (folder / path).read_bytes()
-        inside += [{"key": k} for k, marker in STATIC_MARKERS.items() if marker in data]
+        inside += [{"key": k} for k, markers in STATIC_MARKERS.items() if any(m in data for m in markers)]
         inside.append({"key": "mingw-w64"})  # its start-up code, in every program
     return inside
 

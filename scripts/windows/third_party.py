@@ -2,7 +2,7 @@
 
 
 def snapshot(c):
-    version = c["source-version"].replace("+", "%2B")
+    version = c["source-version"].replace("+", "%2B").replace(":", "%3A")
     return f"https://snapshot.debian.org/package/{c['source']}/{version}/"
 
 
