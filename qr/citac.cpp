@@ -1,27 +1,14 @@
 #include "qr/citac.h"
 
-#include <ZXing/ReadBarcode.h>
-
 #include <algorithm>
+
+#include "qr/citac_nadji.h"
 
 namespace qr {
 
 namespace {
 
-ZXing::DecodeHints podesavanja() {
-    ZXing::DecodeHints h;
-    h.setFormats(ZXing::BarcodeFormat::QRCode);
-    h.setTryHarder(true);
-    h.setTryRotate(true);
-    h.setTryDownscale(true);
-    h.setMaxNumberOfSymbols(255);
-    return h;
-}
-
-struct Nadjen {
-    int y, x, visina;  // its centre, and its height
-    std::string bajtovi;
-};
+using detail::Nadjen;
 
 // Reading order: by the centres' heights; codes whose centres lie within half a code's
 // height of the first of their row are side by side, the left one first.
@@ -40,22 +27,7 @@ void poRedu(std::vector<Nadjen>& nadjeni) {
 
 std::vector<std::string> procitajKodove(const Siva& slika) {
     if (slika.pikseli.empty()) return {};
-    static const ZXing::DecodeHints kPodesavanja = podesavanja();
-    const ZXing::ImageView pogled(slika.pikseli.data(), slika.sirina, slika.visina,
-                                  ZXing::ImageFormat::Lum);
-    std::vector<Nadjen> nadjeni;
-    for (const ZXing::Result& r : ZXing::ReadBarcodes(pogled, kPodesavanja)) {
-        if (!r.isValid()) continue;
-        const ZXing::Position& p = r.position();
-        const ZXing::PointI c = ZXing::Center(p);
-        int gore = c.y, dole = c.y;
-        for (const ZXing::PointI& t : p) {
-            gore = std::min(gore, t.y);
-            dole = std::max(dole, t.y);
-        }
-        const ZXing::ByteArray& b = r.bytes();
-        nadjeni.push_back({c.y, c.x, dole - gore, std::string(b.begin(), b.end())});
-    }
+    std::vector<Nadjen> nadjeni = detail::nadji(slika);
     poRedu(nadjeni);
     std::vector<std::string> kodovi;
     for (Nadjen& n : nadjeni) kodovi.push_back(std::move(n.bajtovi));

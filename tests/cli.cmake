@@ -44,3 +44,17 @@ target_link_libraries(cli_slike_test PRIVATE kb_qr_citac kb_qr ZLIB::ZLIB)
 target_compile_definitions(cli_slike_test PRIVATE KB_CLI="$<TARGET_FILE:kontrolni-broj-cli>"
                                                   KB_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/cli/fixtures")
 add_dependencies(cli_slike_test kontrolni-broj-cli)
+# The other reader, where both are at hand (ZBar, the Windows build's, on Linux): held
+# to the same pictures.
+if(TARGET kb_qr_citac_zbar AND TARGET kb_qr_citac_zxing)
+  if(KB_QR_CITAC STREQUAL "zbar")
+    set(kb_drugi_citac zxing)
+  else()
+    set(kb_drugi_citac zbar)
+  endif()
+  kb_add_gtest(cli_slike_${kb_drugi_citac}_test cli/slike_test.cpp)
+  target_link_libraries(cli_slike_${kb_drugi_citac}_test
+                        PRIVATE kb_qr_citac_${kb_drugi_citac} kb_qr ZLIB::ZLIB)
+  target_compile_definitions(cli_slike_${kb_drugi_citac}_test
+                             PRIVATE KB_BEZ_KOMANDE KB_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/cli/fixtures")
+endif()

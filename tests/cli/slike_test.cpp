@@ -14,7 +14,7 @@
 #include "qr/slike.h"
 #include "qr/slika.h"
 
-#ifndef _WIN32
+#if !defined(_WIN32) && !defined(KB_BEZ_KOMANDE)
 #include "tests/cli/run.h"
 #endif
 
@@ -131,7 +131,7 @@ TEST(Slike, FilesAndNames) {
         EXPECT_FALSE(qr::imeSlike(ime)) << ime;
 }
 
-#ifndef _WIN32
+#if !defined(_WIN32) && !defined(KB_BEZ_KOMANDE)
 // The command over a folder and over files that are not pictures: a line a code, a line
 // for each file without one, and every other file still read.
 TEST(Slike, TheCommandJudgesEveryCodeOfAFolder) {
