@@ -4,9 +4,10 @@
 # appstream), clang-format (the sources' layout is checked), the QR and PNG libraries
 # of the IPS codes and zbarimg, which their tests read the pictures back with
 # (poppler-utils: the payment slip's PDF turned back into a picture and text), the
-# libraries that read QR codes from pictures (zxing-cpp, and libjpeg-turbo, giflib and
-# stb_image for the pictures' formats; their versions are also the ones the Windows
-# build compiles from Debian's source), and
+# libraries that read QR codes from pictures (zxing-cpp, and libzbar, which reads them
+# on Windows, and libjpeg-turbo, giflib and stb_image for the pictures' formats; their
+# versions, zbar's and the formats', are also the ones the Windows build compiles from
+# Debian's source), and
 # python3, python3-jsonschema and npm, which make the bills of materials and check
 # them against CycloneDX's schema. Safe to run again: it only installs what is
 # missing. With --bench it also installs what the hand-run benchmarks compare against (python-stdnum) and what the
@@ -14,7 +15,8 @@
 # with --windows what the Windows build needs: the mingw-w64 compilers, the googletest
 # sources, the tools that unpack Qt's source package, Wine, the icon tools, zlib for
 # Windows (under the PNG library built from source), nasm (libjpeg-turbo's SIMD code),
-# and what makes, signs and checks
+# the autotools that make zbar's configure script (autoconf, automake, libtool,
+# autopoint), and what makes, signs and checks
 # the Windows Installer package and the portable ZIP (msitools and wixl, zip and
 # unzip, osslsigncode, openssl).
 set -euo pipefail
@@ -25,7 +27,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   libcli11-dev
   libqrencode-dev libpng-dev zbar-tools poppler-utils libfontconfig-dev
-  libzxing-dev libjpeg-dev libgif-dev libstb-dev
+  libzxing-dev libzbar-dev libjpeg-dev libgif-dev libstb-dev
   fonts-wine
   xvfb xauth x11-utils imagemagick openbox
   clang libclang-rt-dev clang-format strace xdotool dbus-daemon
@@ -39,6 +41,7 @@ case "${1:-}" in
     packages+=(
       g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
       googletest wine wine64 icoutils libz-mingw-w64-dev nasm
+      autoconf automake libtool autopoint
       msitools wixl zip unzip osslsigncode openssl
     ) ;;
 esac
