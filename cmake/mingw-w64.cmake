@@ -17,11 +17,12 @@ if(NOT KB_GTEST_PREFIX AND DEFINED ENV{KB_GTEST_PREFIX})
 endif()
 set(KB_GTEST_PREFIX "${KB_GTEST_PREFIX}" CACHE PATH "GoogleTest for Windows")
 
-# KB_QRLIBS_PREFIX: libqrencode and libpng for Windows (scripts/windows/build-qrlibs.sh).
+# KB_QRLIBS_PREFIX: the QR and picture libraries for Windows (libqrencode, libzbar,
+# libpng, libjpeg, giflib, stb_image: scripts/windows/build-qrlibs.sh).
 if(NOT KB_QRLIBS_PREFIX AND DEFINED ENV{KB_QRLIBS_PREFIX})
   set(KB_QRLIBS_PREFIX "$ENV{KB_QRLIBS_PREFIX}")
 endif()
-set(KB_QRLIBS_PREFIX "${KB_QRLIBS_PREFIX}" CACHE PATH "libqrencode and libpng for Windows")
+set(KB_QRLIBS_PREFIX "${KB_QRLIBS_PREFIX}" CACHE PATH "The QR and picture libraries for Windows")
 
 set(CMAKE_FIND_ROOT_PATH /usr/${KB_MINGW_TRIPLET})
 foreach(prefix IN ITEMS "${KB_QT_PREFIX}" "${KB_GTEST_PREFIX}" "${KB_QRLIBS_PREFIX}")

@@ -9,7 +9,7 @@ install(TARGETS KontrolniBroj RUNTIME DESTINATION .)
 install(FILES $<TARGET_RUNTIME_DLLS:KontrolniBroj> DESTINATION .)
 # The slip window, and what it needs beyond the program's: Qt6PrintSupport.dll, which
 # in Qt 6 holds the Windows printer support itself (Qt installs no printsupport plug-in
-# for Windows), and libqrencode's DLL, installed by cli/.
+# for Windows), and the DLLs of libqrencode and libzbar, installed by cli/.
 install(TARGETS KontrolniBrojNalog RUNTIME DESTINATION .)
 install(FILES $<TARGET_RUNTIME_DLLS:KontrolniBrojNalog> DESTINATION .)
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)

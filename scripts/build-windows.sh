@@ -22,8 +22,8 @@ export KB_CACHE=${KB_CACHE:-/var/cache/kontrolni-broj}
 bash scripts/install-deps.sh --windows
 KB_QT_PREFIX=$(bash scripts/windows/build-qt.sh "$KB_CACHE" | tail -1)
 KB_GTEST_PREFIX=$(bash scripts/windows/build-gtest.sh "$KB_CACHE" | tail -1)
-# The QR code library (a DLL, shipped beside the command) and the PNG library of the
-# command's pictures.
+# The QR code libraries (libqrencode, which makes the codes, and libzbar, which reads
+# them from pictures: DLLs, shipped beside the programs) and the picture libraries.
 KB_QRLIBS_PREFIX=$(bash scripts/windows/build-qrlibs.sh "$KB_CACHE" | tail -1)
 KB_QT_HOST_PATH=$(qmake6 -query QT_HOST_PREFIX)
 KB_QT_HOST_PATH_CMAKE_DIR="$(qmake6 -query QT_HOST_LIBS)/cmake"
@@ -59,8 +59,9 @@ checks=$((SECONDS - started))
 
 # The tests run from the build folder, then the windows at every display scale
 # (scripts/windows/scales-test.sh, pictures in build-windows/scales): Wine finds the
-# Qt libraries and the compiler's run-time through WINEPATH. The installed program
-# gets neither: it must bring its own.
+# Qt libraries, the QR libraries' DLLs (libzbar-0.dll in bin/, libqrencode.dll in lib/)
+# and the compiler's run-time through WINEPATH. The installed program gets none of
+# them: it must bring its own.
 winepath=$(printf 'Z:%s;' "$KB_QT_PREFIX/bin" "$KB_QRLIBS_PREFIX/bin" "$KB_QRLIBS_PREFIX/lib" \
   "$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")" \
   "$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")" |
