@@ -39,7 +39,8 @@ def library(key, c, bundled):
                                 licence_texts=", ".join(c.get("licence-texts", []))) + [
         {"name": "kb:debian-patch", "value": p} for p in c["applied"]] + [
         {"name": "kb:changed-by-project", "value": f"{f} (scripts/windows/build-qt.sh)"}
-        for f in c.get("changed", [])]
+        for f in c.get("changed", [])] + [
+        {"name": "kb:added-by-project", "value": f"{f} ({c['added-by']})"} for f in c.get("added", [])]
     if key == "qt6-base":
         entry["components"] = [{
             "type": "library", "bom-ref": f"qt6-base:{b['id']}", "name": b["name"],

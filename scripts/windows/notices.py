@@ -31,6 +31,7 @@ REBUILD = {
     "libjpeg-turbo": "scripts/windows/build-qrlibs.sh (debian-source.sh)",
     "giflib": "scripts/windows/build-qrlibs.sh (debian-source.sh)",
     "libstb": "scripts/windows/build-qrlibs.sh (debian-source.sh)",
+    "zbar": "scripts/windows/build-qrlibs.sh (debian-source.sh)",
 }
 # Which component each shipped file is: the first pattern that matches it.
 FILES = [
@@ -41,7 +42,7 @@ FILES = [
     ("PolicyDefinitions/*", "kontrolni-broj"),
     # A licence text is its component's.
     *((f"licenses/{key}/*", key) for key in ("kontrolni-broj", "qt6-base", "qrencode", "libpng1.6",
-                                              "libjpeg-turbo", "giflib", "libstb",
+                                              "libjpeg-turbo", "giflib", "libstb", "zbar",
                                               "libz-mingw-w64", "gcc-mingw-w64", "mingw-w64")),
     ("Qt6*.dll", "qt6-base"),
     ("platforms/*.dll", "qt6-base"),
@@ -49,6 +50,7 @@ FILES = [
     ("imageformats/*.dll", "qt6-base"),
     ("printsupport/*.dll", "qt6-base"),
     ("libqrencode.dll", "qrencode"),
+    ("libzbar-0.dll", "zbar"),
     ("libstdc++-6.dll", "gcc-mingw-w64"),
     ("libgcc_s_seh-1.dll", "gcc-mingw-w64"),
     ("libssp-0.dll", "gcc-mingw-w64"),
@@ -139,6 +141,13 @@ def components(version, qt_prefix, qrlibs_prefix):
         # stb_image.h alone of stb: public domain (the Unlicense) or MIT, at the user's choice.
         "libstb": dict(provenance(qr / "libstb", "libstb", ["LICENSE"]),
                        name="stb_image (stb)", licence="MIT OR Unlicense"),
+        # The image scanner and the QR decoder of ZBar, a DLL of its own: COPYING names
+        # the authors and the licence, LICENSE.md is the LGPL's text. The iconv its QR
+        # decoder includes is the project's (mingw-w64 has none), under zbar's licence.
+        "zbar": dict(provenance(qr / "zbar", "zbar", ["COPYING", "LICENSE.md"]),
+                     name="ZBar (libzbar: image scanner, QR decoder)", licence="LGPL-2.1-or-later",
+                     lgpl=True, added=["scripts/windows/zbar/iconv.h"],
+                     **{"added-by": "scripts/windows/build-qrlibs.sh"}),
         "libz-mingw-w64": dict(
             debian_binary("libz-mingw-w64-dev", "libz-mingw-w64"), name="zlib",
             licence="Zlib",
@@ -163,6 +172,7 @@ def components(version, qt_prefix, qrlibs_prefix):
     for key, short in (("kontrolni-broj", "kontrolni-broj"), ("qt6-base", "qtbase"),
                        ("qrencode", "libqrencode"), ("libpng1.6", "libpng"), ("libz-mingw-w64", "zlib"),
                        ("libjpeg-turbo", "libjpeg-turbo"), ("giflib", "giflib"), ("libstb", "stb"),
+                       ("zbar", "zbar"),
                        ("gcc-mingw-w64", "gcc-runtime"), ("mingw-w64", "mingw-w64-runtime")):
         result[key]["short"] = short
     for name in ("LGPL-3.0-only", "GPL-2.0-only", "GPL-3.0-only"):

@@ -44,6 +44,9 @@ def component_text(key, c, files):
     if c.get("changed"):
         lines.append("  Izmenjeno u ovom projektu (scripts/windows/build-qt.sh, pre gradnje): "
                      + ", ".join(c["changed"]))
+    if c.get("added"):
+        lines.append(f"  Dodato u ovom projektu ({c['added-by']}, pod licencom biblioteke): "
+                     + ", ".join(c["added"]))
     lines.append(f"  Tekst licence: {', '.join(c['licence-texts'])}")
     if c.get("lgpl"):
         lines += [
