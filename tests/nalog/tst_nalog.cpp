@@ -141,8 +141,10 @@ private slots:
         QStringList menu;
         for (QAction* a : f()->Nalog1->actions()) menu << a->property("caption").toString();
         QCOMPARE(menu, (QStringList{"Kopiraj kod", "Sačuvaj kod...", "Sačuvaj nalog kao PDF...",
-                                    "Štampaj nalog...", "Novi nalog", "", "Nalozi iz tabele..."}));
-        // The slip's own actions are the buttons too; the table's is the menu's alone.
+                                    "Štampaj nalog...", "Novi nalog", "", "Nalozi iz tabele...",
+                                    "Učitaj kod..."}));
+        // The slip's own actions are the buttons too; the table's and the code's are the
+        // menu's alone.
         QStringList buttons;
         for (TButton* b : {f()->bKopiraj, f()->bSacuvajKod, f()->bPdf, f()->bStampaj, f()->bNovi})
             buttons << b->text();
