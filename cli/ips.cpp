@@ -24,7 +24,7 @@ void payloadZa(const engine::ips::Nalog& nalog, bool latinica, std::string& out)
     out.clear();
     engine::ips::Delovi delovi;
     if (const auto g = engine::ips::sastavi(nalog, latinica, out, delovi))
-        throw std::runtime_error(opisGreske(*g, "--"));
+        throw std::runtime_error(engine::ips::opisGreske(*g, "--"));
 }
 
 // Prints the payload of one slip and writes its pictures; the exit status (0 or 1).
@@ -74,17 +74,8 @@ bool proveriJedan(std::string_view payload, std::size_t broj, bool red, std::str
 bool ocenaSadrzaja(std::string_view payload, std::string& out) {
     engine::ips::Nalog nalog;
     const std::vector<engine::ips::Greska> greske = engine::ips::procitajSve(payload, nalog);
-    if (greske.empty()) out.append("ispravan");
-    for (std::size_t i = 0; i < greske.size(); ++i)
-        out.append(i == 0 ? "greška: " : "; ").append(opisGreske(greske[i], nullptr));
+    out.append(engine::ips::ocena(greske));
     return greske.empty();
-}
-
-std::string opisGreske(const engine::ips::Greska& g, const char* prefiks) {
-    if (g.polje.empty()) return g.razlog;
-    const engine::ips::Polje* p = engine::ips::polje(g.polje);
-    if (prefiks && p && !p->kljuc.empty()) return prefiks + std::string(p->kljuc) + ": " + g.razlog;
-    return g.polje + ": " + g.razlog;
 }
 
 int proveriIps(const std::vector<std::string>& payloads) {

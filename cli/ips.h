@@ -50,14 +50,10 @@ int pokreniIps(const IpsOpcije& opcije);
 // valid, 1 when any is not, 2 when standard input cannot be read.
 int proveriIps(const std::vector<std::string>& payloads);
 
-// Appends the verdict on one payload: "ispravan", or "greška: " and every fault, each
-// its field and why, joined by "; ". True for "ispravan". The one wording of it, for
+// Appends the verdict on one payload (engine::ips::ocena): "ispravan", or "greška: "
+// and every fault, each its field and why, joined by "; ". True for "ispravan". For
 // payloads typed and for those read from pictures (cli/slika.h).
 bool ocenaSadrzaja(std::string_view payload, std::string& out);
-
-// What is wrong, for a message: "R: " and the reason, or with `prefiks` the option the
-// field comes from after it ("--racun: "). A table's columns: engine/nalozi.h.
-std::string opisGreske(const engine::ips::Greska& g, const char* prefiks);
 
 // A table of slips (cli/ips_tabela.cpp); the exit status as pokreniIps's.
 int ipsTabela(const IpsOpcije& opcije);

@@ -39,11 +39,11 @@ bool jednaSlika(const std::string& put, std::string& out) {
         greska(put, e.what(), out);
         return false;
     } catch (const std::bad_alloc&) {
-        greska(put, "nema dovoljno memorije za ovu sliku", out);
+        greska(put, qr::kNemaMemorije, out);
         return false;
     }
     if (kodovi.empty()) {
-        greska(put, "na slici nije pronađen QR kod", out);
+        greska(put, qr::kNemaKoda, out);
         return false;
     }
     bool sviIspravni = true;

@@ -142,4 +142,14 @@ std::vector<Greska> procitajSve(std::string_view payload, Nalog& nalog);
 // The same, the first fault only: empty when the payload is valid.
 std::optional<Greska> procitaj(std::string_view payload, Nalog& nalog);
 
+// A fault as the command and the slip window say it: the field's tag and why
+// ("R: kontrolni broj računa nije ispravan"), or why alone for the payload as a whole;
+// with `prefiks`, the field's option after it in place of the tag where it has one
+// ("--racun: ...").
+std::string opisGreske(const Greska& greska, const char* prefiks = nullptr);
+// The verdict on a payload from procitajSve's faults, in the one wording of the
+// command's "proveri ips" and "proveri slika" and of the slip window: "ispravan", or
+// "greška: " and every fault as opisGreske says it, joined by "; ".
+std::string ocena(const std::vector<Greska>& greske);
+
 }  // namespace engine::ips

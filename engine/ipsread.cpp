@@ -1,5 +1,6 @@
 // The reader of IPS payloads: the fields taken apart in their order, each checked by
-// the rules the builder keeps, and every fault of a payload named where it stands.
+// the rules the builder keeps, and every fault of a payload named where it stands; and
+// the words a fault and a verdict are said in.
 #include <array>
 
 #include "engine/ips.h"
@@ -185,6 +186,21 @@ std::optional<Greska> procitaj(std::string_view payload, Nalog& nalog) {
     std::vector<Greska> greske = procitajSve(payload, nalog);
     if (greske.empty()) return std::nullopt;
     return std::move(greske.front());
+}
+
+std::string opisGreske(const Greska& g, const char* prefiks) {
+    if (g.polje.empty()) return g.razlog;
+    const Polje* p = polje(g.polje);
+    if (prefiks && p && !p->kljuc.empty()) return prefiks + std::string(p->kljuc) + ": " + g.razlog;
+    return g.polje + ": " + g.razlog;
+}
+
+std::string ocena(const std::vector<Greska>& greske) {
+    if (greske.empty()) return "ispravan";
+    std::string out = "greška: ";
+    for (std::size_t i = 0; i < greske.size(); ++i)
+        out.append(i == 0 ? "" : "; ").append(opisGreske(greske[i]));
+    return out;
 }
 
 }  // namespace engine::ips

@@ -8,9 +8,6 @@ namespace nalog {
 
 QPageSize listA4() { return QPageSize(QPageSize::A4); }
 
-namespace {
-
-// "1 nalog", "2 naloga", "5 listova": the noun as Serbian counts it.
 QString koliko(std::size_t n, const char* jedan, const char* dva, const char* pet) {
     const std::size_t d = n % 10, s = n % 100;
     const char* rec = d == 1 && s != 11                        ? jedan
@@ -18,8 +15,6 @@ QString koliko(std::size_t n, const char* jedan, const char* dva, const char* pe
                                                                : pet;
     return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(rec));
 }
-
-}  // namespace
 
 QString naListovima(std::size_t naloga) {
     const auto listova = static_cast<std::size_t>(brojListova(static_cast<int>(naloga)));

@@ -34,6 +34,10 @@ QPageSize listA4();
 // The number of sheets `n` slips take.
 inline int brojListova(int n) { return (n + kNalogaNaListu - 1) / kNalogaNaListu; }
 
+// "1 nalog", "2 naloga", "5 naloga": `n` and the noun as Serbian counts it, in the form
+// for one (and 21, 31, ...), for two to four (and 22, ...) or for five and more.
+QString koliko(std::size_t n, const char* jedan, const char* dva, const char* pet);
+
 // "49 naloga na 17 listova A4": `naloga` slips on their sheets, as Serbian counts them.
 QString naListovima(std::size_t naloga);
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "nalog/kod.h"
 #include "nalog/postavke.h"
 #include "platform/builders.h"
 #include "qr/crtez.h"
@@ -46,19 +47,6 @@ TcxTextEdit* edit(QWidget* parent, const QString& name, QRect place, bool fixed 
         e->setAlignment(Qt::AlignCenter);
     }
     return e;
-}
-
-// The line under the code: the field by its caption on the slip, and why; a required
-// field left empty is said to be so.
-QString whatIsWrong(const engine::ips::Greska& greska, const engine::ips::Nalog& n) {
-    const engine::ips::Polje* field = engine::ips::polje(greska.polje);
-    const QString name = field ? QString::fromUtf8(field->naziv.data(), field->naziv.size())
-                               : QString::fromStdString(greska.polje);
-    const std::string_view t = greska.polje;
-    const bool empty = (t == "R" && n.racun.empty()) || (t == "N" && n.primalac.empty()) ||
-                       (t == "I" && n.iznos.empty()) || (t == "SF" && n.sifra.empty());
-    return name + QStringLiteral(": ") +
-           (empty ? QStringLiteral("polje nije popunjeno") : QString::fromStdString(greska.razlog));
 }
 
 }  // namespace
@@ -116,6 +104,8 @@ void TfrmNalog::createMenu() {
     Nalog1->addSeparator();
     miTabela =
         mm->addItem(Nalog1, QStringLiteral("miTabela"), QStringLiteral("Nalozi iz tabele..."));
+    miUcitajKod =
+        mm->addItem(Nalog1, QStringLiteral("miUcitajKod"), QStringLiteral("Učitaj kod..."));
     setMenu(mm);
 }
 
@@ -204,6 +194,10 @@ void TfrmNalog::connectHandlers() {
     miStampaj->OnClick = platform::handler(this, &TfrmNalog::bStampajClick);
     miNovi->OnClick = platform::handler(this, &TfrmNalog::bNoviClick);
     miTabela->OnClick = platform::handler(this, &TfrmNalog::miTabelaClick);
+    miUcitajKod->OnClick = platform::handler(this, &TfrmNalog::miUcitajKodClick);
+    // A code pasted, wherever the focus is: every control's paste key is seen first.
+    for (QWidget* w : client()->findChildren<QWidget*>())
+        if (w->focusPolicy() != Qt::NoFocus) w->installEventFilter(this);
 }
 
 // The presets fill their fields; those refused are named under the buttons, and the
@@ -250,7 +244,7 @@ void TfrmNalog::refresh() {
     std::string payload;
     engine::ips::Delovi delovi;
     const auto greska = engine::ips::sastavi(n, postavke_.latinicaUKodu, payload, delovi);
-    const QString message = greska ? whatIsWrong(*greska, n) : QString();
+    const QString message = greska ? nalog::opisPolja(*greska, n) : QString();
     if (greska) {
         payload_.clear();
         delovi_ = {};

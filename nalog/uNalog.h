@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/ips.h"
+#include "nalog/kod.h"
 #include "nalog/obrazac.h"
 #include "nalog/postavke.h"
 #include "platform/vcl.h"
@@ -66,6 +67,7 @@ public:
     TMenuItem* miStampaj;
     TMenuItem* miNovi;
     TMenuItem* miTabela;
+    TMenuItem* miUcitajKod;
 
     // The slip's payload (UTF-8) while every field holds; empty otherwise.
     const std::string& payload() const { return payload_; }
@@ -80,6 +82,12 @@ public:
     void bStampajClick(QObject* Sender);
     void bNoviClick(QObject* Sender);
     void miTabelaClick(QObject* Sender);
+    void miUcitajKodClick(QObject* Sender);
+
+protected:
+    // A paste of a picture or of a payload, in any control of the window, reads it as a
+    // code (nalepiKod); an ordinary text pastes into its field as ever.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createMenu();
@@ -92,6 +100,12 @@ private:
     // Builds the payload and the code anew from the fields.
     void refresh();
     void fail(const QString& text);
+    // The codes read from a picture or pasted (uNalog_kod.cpp): the clipboard's code,
+    // false when it holds none; the dialog that shows the codes, or the box saying why
+    // there are none (`neuspeh`, then the reason); the slip filled from a code.
+    bool nalepiKod();
+    void pokaziKodove(const QString& izvor, nalog::Kodovi kodovi, const QString& neuspeh);
+    void popuni(const engine::ips::Nalog& polja);
 
     std::string payload_;
     engine::ips::Delovi delovi_;

@@ -16,4 +16,9 @@ namespace qr {
 // none found: an empty list.
 std::vector<std::string> procitajKodove(const Siva& slika);
 
+// Why a picture gives no code, as the command and the slip window say it: none found,
+// or too little memory to read it (std::bad_alloc).
+inline constexpr const char* kNemaKoda = "na slici nije pronađen QR kod";
+inline constexpr const char* kNemaMemorije = "nema dovoljno memorije za ovu sliku";
+
 }  // namespace qr

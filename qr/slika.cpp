@@ -10,10 +10,8 @@
 
 namespace qr {
 
-namespace detail {
-
 Siva prazna(std::int64_t sirina, std::int64_t visina) {
-    if (sirina <= 0 || visina <= 0) ostecena("", "slika nema ni jedan piksel");
+    if (sirina <= 0 || visina <= 0) detail::ostecena("", "slika nema ni jedan piksel");
     if (sirina > kNajvisePiksela / visina)
         throw GreskaSlike("slika je prevelika: " + std::to_string(sirina) + " × " +
                           std::to_string(visina) + " piksela (najviše " +
@@ -24,6 +22,8 @@ Siva prazna(std::int64_t sirina, std::int64_t visina) {
     s.pikseli.assign(static_cast<std::size_t>(sirina * visina), 255);
     return s;
 }
+
+namespace detail {
 
 void ostecena(const char* format, const std::string& zasto) {
     if (!*format) throw GreskaSlike(zasto);

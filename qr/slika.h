@@ -42,6 +42,21 @@ Siva procitajSliku(std::string_view bajtovi);
 // kNajviseBajtova.
 std::string procitajFajl(const std::string& put);
 
+// A picture of `sirina` × `visina` pixels, white, its size checked first: throws
+// GreskaSlike ("slika je prevelika: 9000 × 9000 piksela (najviše ...)" or "slika nema
+// ni jedan piksel"). The decoders' start, and that of a picture decoded elsewhere (the
+// slip window's clipboard).
+Siva prazna(std::int64_t sirina, std::int64_t visina);
+
+// The gray of a colour, as the eye weighs red, green and blue (ITU-R BT.601), and of a
+// pixel `alfa` opaque over white paper.
+inline std::uint8_t siva(unsigned r, unsigned g, unsigned b) {
+    return static_cast<std::uint8_t>((r * 299 + g * 587 + b * 114 + 500) / 1000);
+}
+inline std::uint8_t naBelom(unsigned siva, unsigned alfa) {
+    return static_cast<std::uint8_t>((siva * alfa + 255 * (255 - alfa) + 127) / 255);
+}
+
 // Whether a file of that name is taken as a picture when a folder is read through:
 // .png, .jpg, .jpeg, .jfif, .gif, .bmp, in any case.
 bool imeSlike(std::string_view ime);

@@ -11,6 +11,15 @@ if(UNIX)
   add_dependencies(tst_nalog kontrolni-broj-cli)
 endif()
 
+# The slip window reads a code: a picture file, a picture or a payload pasted; the
+# dialog's verdicts compared with the command's "proveri slika" (POSIX).
+kb_add_qtest(tst_kod nalog/tst_kod.cpp)
+target_link_libraries(tst_kod PRIVATE kb_nalog)
+if(UNIX)
+  target_compile_definitions(tst_kod PRIVATE KB_CLI="$<TARGET_FILE:kontrolni-broj-cli>")
+  add_dependencies(tst_kod kontrolni-broj-cli)
+endif()
+
 # The Group Policy templates of the slip window's presets; on Windows the policy key.
 kb_add_qtest(tst_smernice nalog/tst_smernice.cpp)
 target_link_libraries(tst_smernice PRIVATE kb_nalog)

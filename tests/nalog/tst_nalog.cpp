@@ -22,6 +22,7 @@
 #include "nalog/uNalog.h"
 #include "nalog/uTabela.h"
 #include "support/guitest.h"
+#include "support/nalogtest.h"
 
 namespace {
 
@@ -61,6 +62,9 @@ QByteArray decodePdf(const QString& pdf) {
     return decode(base + QStringLiteral(".png"));
 }
 
+using nalogtest::start;
+using nalogtest::typeInto;
+
 }  // namespace
 
 class TestNalog : public QObject {
@@ -77,40 +81,6 @@ class TestNalog : public QObject {
         if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(path));
         file.write(text);
         return path;
-    }
-
-    // The program started afresh with the presets of `conf`, its window shown.
-    void start(const QString& conf) {
-        qputenv("KB_NALOG_CONF", conf.toLocal8Bit());
-        Application->DestroyForms();
-        Application->CreateForm(frmNalog);
-        QVERIFY(guitest::showAndActivate(f()));
-    }
-
-    // Types `text` key by key; a letter beyond ASCII (Š, Ć) arrives as a keyboard
-    // layout sends it, a key press carrying its text.
-    static void typeText(QWidget* field, const QString& text) {
-        for (const QChar c : text) {
-            if (c.unicode() < 0x80) {
-                QTest::keyClick(field, c.toLatin1());
-                continue;
-            }
-            QTest::sendKeyEvent(QTest::Press, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
-            QTest::sendKeyEvent(QTest::Release, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
-    }
-
-    // Clicks a field and types `text` over what it holds; "\n" is the Enter key.
-    void typeInto(QWidget* field, const QString& text) {
-        guitest::click(field);
-        QTRY_COMPARE(QApplication::focusWidget(), field);
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(field, Qt::Key_Delete);
-        const QStringList lines = text.split(QLatin1Char('\n'));
-        for (qsizetype i = 0; i < lines.size(); ++i) {
-            if (i > 0) QTest::keyClick(field, Qt::Key_Return);
-            typeText(field, lines[i]);
-        }
     }
 
     QByteArray clipboardPayload() {
@@ -141,8 +111,10 @@ private slots:
         QStringList menu;
         for (QAction* a : f()->Nalog1->actions()) menu << a->property("caption").toString();
         QCOMPARE(menu, (QStringList{"Kopiraj kod", "Sačuvaj kod...", "Sačuvaj nalog kao PDF...",
-                                    "Štampaj nalog...", "Novi nalog", "", "Nalozi iz tabele..."}));
-        // The slip's own actions are the buttons too; the table's is the menu's alone.
+                                    "Štampaj nalog...", "Novi nalog", "", "Nalozi iz tabele...",
+                                    "Učitaj kod..."}));
+        // The slip's own actions are the buttons too; the table's and the code's are the
+        // menu's alone.
         QStringList buttons;
         for (TButton* b : {f()->bKopiraj, f()->bSacuvajKod, f()->bPdf, f()->bStampaj, f()->bNovi})
             buttons << b->text();
