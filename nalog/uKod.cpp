@@ -63,7 +63,7 @@ TfrmKod::TfrmKod(QWidget* owner, const QString& izvor, std::vector<nalog::Kod> k
         if (izabran()) accept();
     };
     bOtkazi->OnClick = [this](QObject*) { reject(); };
-    connect(lbKodovi, &QListWidget::currentRowChanged, this,
+    connect(lbKodovi, &TListBox::currentRowChanged, this,
             [this](int row) { platform::guarded([&] { pokazi(row); }); });
     // The first valid code is chosen; with none, the first.
     const auto valid = std::find_if(kodovi_.begin(), kodovi_.end(),
@@ -81,8 +81,7 @@ void TfrmKod::createControls(const QString& izvor) {
     lblIzvor->setText(
         QStringLiteral("%1: %2.").arg(izvor, nalog::koliko(n, "QR kod", "QR koda", "QR kodova")) +
         (n > 1 ? QStringLiteral(" Izaberite onaj kojim se popunjava nalog.") : QString()));
-    lbKodovi = new QListWidget(this);
-    lbKodovi->setObjectName(QStringLiteral("lbKodovi"));
+    lbKodovi = new TListBox(this, QStringLiteral("lbKodovi"));
     lbKodovi->setGeometry(8, 42, kWidth - 16, 62);
     for (std::size_t i = 0; i < n; ++i) {
         const std::string ocena = engine::ips::ocena(kodovi_[i].greske);

@@ -4,11 +4,11 @@
 // fields as it will fill them, or every fault it has; only a valid one fills the slip.
 
 #include <QDialog>
-#include <QListWidget>
 #include <vector>
 
 #include "nalog/kod.h"
 #include "platform/controls.h"
+#include "platform/listbox.h"
 
 class TfrmKod : public QDialog {
     Q_OBJECT
@@ -19,7 +19,7 @@ public:
     TfrmKod(QWidget* owner, const QString& izvor, std::vector<nalog::Kod> kodovi, bool latinica);
 
     TLabel* lblIzvor;
-    QListWidget* lbKodovi;
+    TListBox* lbKodovi;
     TLabel* lblPolja;
     TMemo* edPolja;
     TButton* bPopuni;

@@ -9,7 +9,6 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
-#include <QListWidget>
 #include <QMimeData>
 #include <QPainter>
 #include <QProcess>
@@ -77,9 +76,9 @@ QStringList fields(TfrmNalog* f) {
 }
 
 // Clicks the row `row` of a list through its window.
-void clickRow(QListWidget* list, int row) {
+void clickRow(TListBox* list, int row) {
     QWidget* top = list->window();
-    const QRect item = list->visualItemRect(list->item(row));
+    const QRect item = list->itemRect(row);
     QTest::mouseClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       list->viewport()->mapTo(top, item.center()));
 }
@@ -126,7 +125,7 @@ class TestKod : public QObject {
 
     QStringList rows(TfrmKod* d) {
         QStringList out;
-        for (int i = 0; i < d->lbKodovi->count(); ++i) out << d->lbKodovi->item(i)->text();
+        for (int i = 0; i < d->lbKodovi->count(); ++i) out << d->lbKodovi->text(i);
         return out;
     }
 
