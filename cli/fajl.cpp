@@ -10,13 +10,6 @@ namespace cli {
 
 namespace {
 
-// The name as the system takes it: on Windows UTF-16 (fopen would read the bytes in
-// the ANSI code page, which has no Cyrillic), elsewhere the bytes as they are.
-std::filesystem::path putanja(const std::string& put) {
-    return std::filesystem::path(
-        std::u8string(reinterpret_cast<const char8_t*>(put.data()), put.size()));
-}
-
 std::FILE* otvoriZaPisanje(const std::filesystem::path& put) {
 #ifdef _WIN32
     return _wfopen(put.c_str(), L"wb");
@@ -31,6 +24,16 @@ std::string nijeUpisano(const std::string& put, const char* zasto) {
 }
 
 }  // namespace
+
+std::filesystem::path putanja(const std::string& put) {
+    return std::filesystem::path(
+        std::u8string(reinterpret_cast<const char8_t*>(put.data()), put.size()));
+}
+
+std::string utf8(const std::filesystem::path& put) {
+    const std::u8string s = put.u8string();
+    return std::string(s.begin(), s.end());
+}
 
 std::string upisiSliku(const std::string& put, const std::string& bajtovi) {
     std::filesystem::path p;

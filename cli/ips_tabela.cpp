@@ -55,12 +55,6 @@ bool Nalozi::red(std::size_t broj, const std::vector<std::string>& celije,
     return problem.empty();
 }
 
-// A path for a message, in UTF-8.
-std::string put(const std::filesystem::path& p) {
-    const std::u8string u = p.u8string();
-    return std::string(u.begin(), u.end());
-}
-
 // Whether `ime` is a picture's name as a table's rows are given theirs: "ips-", digits,
 // ".png", and nothing else.
 bool slikaReda(std::u8string_view ime) {
@@ -82,18 +76,17 @@ std::string ukloniRanijeSlike(const std::filesystem::path& folder) {
         if (slikaReda(i->path().filename().u8string()) &&
             i->symlink_status(ec).type() != std::filesystem::file_type::directory)
             ranije.push_back(i->path());
-    if (ec) return "folder " + put(folder) + " se ne može pročitati: " + ec.message();
+    if (ec) return "folder " + utf8(folder) + " se ne može pročitati: " + ec.message();
     for (const std::filesystem::path& p : ranije)
         if (!std::filesystem::remove(p, ec) && ec)
-            return "ranija slika " + put(p) + " se ne može ukloniti: " + ec.message();
+            return "ranija slika " + utf8(p) + " se ne može ukloniti: " + ec.message();
     return {};
 }
 
 }  // namespace
 
 int ipsTabela(const IpsOpcije& o) {
-    const std::filesystem::path folder(
-        std::u8string(reinterpret_cast<const char8_t*>(o.folder.data()), o.folder.size()));
+    const std::filesystem::path folder = putanja(o.folder);
     if (!o.folder.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(folder, ec);

@@ -5,6 +5,7 @@
 #include <new>
 #include <system_error>
 
+#include "cli/fajl.h"
 #include "cli/io.h"
 #include "cli/ips.h"
 #include "cli/text.h"
@@ -16,15 +17,6 @@ namespace cli {
 namespace fs = std::filesystem;
 
 namespace {
-
-fs::path putanja(const std::string& put) {
-    return fs::path(std::u8string(reinterpret_cast<const char8_t*>(put.data()), put.size()));
-}
-
-std::string utf8(const fs::path& p) {
-    const std::u8string s = p.u8string();
-    return std::string(s.begin(), s.end());
-}
 
 void greska(const std::string& put, const std::string& zasto, std::string& out) {
     out.append(shown(put)).append("\t-\tgreška: ").append(shown(zasto)).append("\n");

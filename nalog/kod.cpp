@@ -1,7 +1,6 @@
 #include "nalog/kod.h"
 
 #include <QStringList>
-#include <algorithm>
 #include <new>
 
 #include "engine/oblici.h"
@@ -25,10 +24,6 @@ Kodovi procitaj(Slika&& slika) {
     }
     if (k.kodovi.empty() && k.greska.isEmpty()) k.greska = QString::fromUtf8(qr::kNemaKoda);
     return k;
-}
-
-bool cifre(std::string_view s) {
-    return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace
@@ -68,9 +63,11 @@ engine::ips::Nalog zaPolja(const engine::ips::Nalog& procitan) {
     engine::ips::Nalog n = procitan;
     n.racunPlatioca.clear();
     if (const engine::oblici::Broj r = engine::oblici::racun(procitan.racun)) n.racun = r.oblik();
-    const std::string& ro = procitan.poziv;
-    if (ro.size() > 4 && ro.starts_with("97") && cifre(ro))
-        n.poziv = "97-" + ro.substr(2, 2) + "-" + ro.substr(4);
+    // The code's model 97 stands first ("97" then the check digits): read so, it takes
+    // the reference reader's canonical form.
+    if (procitan.poziv.starts_with("97"))
+        if (const engine::oblici::Broj r = engine::oblici::poziv("97-" + procitan.poziv.substr(2)))
+            n.poziv = r.oblik();
     return n;
 }
 

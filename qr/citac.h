@@ -1,5 +1,6 @@
 #pragma once
-// The QR codes in a picture, read as the bytes they hold (zxing-cpp). Plain C++, shared
+// The QR codes in a picture, read as the bytes they hold (zxing-cpp, or ZBar in the
+// Windows build: qr/citac_nadji.h). Plain C++, shared
 // by the command ("proveri slika") and the slip window ("Učitaj kod..." and pasting),
 // so that both find the same codes in the same picture.
 
